@@ -1,0 +1,85 @@
+#include "engine/core/Random.h"
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+Random& DefaultRules() {
+    static Random r(0x12345678u);
+    return r;
+}
+Random& DefaultFlavour() {
+    static Random r(0x9abcdef0u);
+    return r;
+}
+Random* g_rules = nullptr;
+Random* g_flavour = nullptr;
+}  // namespace
+
+Random::Random(std::uint64_t seed) : engine_(seed) {}
+
+void Random::Seed(std::uint64_t seed) { engine_.seed(seed); }
+
+int Random::Range(int min, int maxExclusive) {
+    if (maxExclusive <= min) return min;
+    std::uniform_int_distribution<int> dist(min, maxExclusive - 1);
+    return dist(engine_);
+}
+
+float Random::Range(float min, float maxInclusive) {
+    if (maxInclusive <= min) return min;
+    // 24 random bits give every float step of [0, 1] with both ends reachable.
+    const std::uint64_t bits = engine_() >> 40;
+    const float t = static_cast<float>(bits) / static_cast<float>((1u << 24) - 1);
+    return min + (maxInclusive - min) * t;
+}
+
+Random& Random::Rules() { return g_rules ? *g_rules : DefaultRules(); }
+Random& Random::Flavour() { return g_flavour ? *g_flavour : DefaultFlavour(); }
+
+Random* Random::SetRules(Random* source) {
+    Random* old = g_rules;
+    g_rules = source;
+    return old;
+}
+
+Random* Random::SetFlavour(Random* source) {
+    Random* old = g_flavour;
+    g_flavour = source;
+    return old;
+}
+
+ScriptedRandom& ScriptedRandom::Push(int value) {
+    queue_.emplace_back(value);
+    return *this;
+}
+
+ScriptedRandom& ScriptedRandom::Push(float value) {
+    queue_.emplace_back(value);
+    return *this;
+}
+
+int ScriptedRandom::Range(int min, int maxExclusive) {
+    const std::string request = "Range(" + std::to_string(min) + ", " + std::to_string(maxExclusive) + ")";
+    if (queue_.empty()) throw std::logic_error("scripted random: no value left for " + request);
+    const auto next = queue_.front();
+    queue_.pop_front();
+    if (!std::holds_alternative<int>(next)) throw std::logic_error("scripted random: a float was queued for " + request);
+    const int value = std::get<int>(next);
+    const bool ok = maxExclusive <= min ? value == min : (value >= min && value < maxExclusive);
+    if (!ok) throw std::logic_error("scripted random: " + std::to_string(value) + " is outside " + request);
+    return value;
+}
+
+float ScriptedRandom::Range(float min, float maxInclusive) {
+    const std::string request = "Range(" + std::to_string(min) + ", " + std::to_string(maxInclusive) + ")";
+    if (queue_.empty()) throw std::logic_error("scripted random: no value left for " + request);
+    const auto next = queue_.front();
+    queue_.pop_front();
+    if (!std::holds_alternative<float>(next)) throw std::logic_error("scripted random: an int was queued for " + request);
+    const float value = std::get<float>(next);
+    if (value < min || value > maxInclusive) throw std::logic_error("scripted random: " + std::to_string(value) + " is outside " + request);
+    return value;
+}
+
+}  // namespace engine

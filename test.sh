@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and its tests, and runs every test (those that
+# need a display under Xvfb). With CI=true the tests also run under the address and
+# undefined-behaviour sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+
+jobs=$(nproc)
+
+run_suite() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" > /dev/null
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j "$jobs" ${CTEST_EXTRA:-})
+}
+
+run_suite build/debug -DCMAKE_BUILD_TYPE=Debug
+
+if [ "${CI:-}" = "true" ]; then
+  # The sanitizer run leaves out the display tests: the GPU driver stack is not ours to check.
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  CTEST_EXTRA="-LE display" run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTORMINAZ_SANITIZE=ON -DTORMINAZ_BUILD_BENCH=OFF
+fi

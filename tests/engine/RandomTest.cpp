@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/core/Random.h"
+
+using engine::Random;
+using engine::ScriptedRandom;
+
+TEST(Random, IntegerRangeExcludesUpperBoundAndCollapsesEmptyRanges) {
+    Random r(7);
+    for (int i = 0; i < 1000; ++i) {
+        const int v = r.Range(0, 3);
+        EXPECT_GE(v, 0);
+        EXPECT_LT(v, 3);
+    }
+    EXPECT_EQ(r.Range(5, 5), 5);
+    EXPECT_EQ(r.Range(5, 2), 5);
+}
+
+TEST(Random, FloatRangeStaysWithinBothEnds) {
+    Random r(11);
+    for (int i = 0; i < 1000; ++i) {
+        const float v = r.Range(0.5f, 1.5f);
+        EXPECT_GE(v, 0.5f);
+        EXPECT_LE(v, 1.5f);
+    }
+}
+
+TEST(Random, SeededStreamsRepeat) {
+    Random a(42), b(42);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+}
+
+TEST(ScriptedRandom, PopsQueuedValuesAndRejectsBadOnes) {
+    ScriptedRandom s;
+    s.Push(2).Push(0.25f).Push(9).Push(3);
+    EXPECT_EQ(s.Range(0, 3), 2);
+    EXPECT_FLOAT_EQ(s.Range(0.0f, 1.0f), 0.25f);
+    EXPECT_THROW(s.Range(0, 5), std::logic_error);   // 9 is outside [0, 5)
+    EXPECT_THROW(s.Range(0.0f, 1.0f), std::logic_error);  // an int was queued
+    EXPECT_THROW(s.Range(0, 5), std::logic_error);   // queue empty
+    EXPECT_EQ(s.Remaining(), 0u);
+}
+
+TEST(ScriptedRandom, InstallsAsTheRulesStreamForAScope) {
+    ScriptedRandom s;
+    s.Push(1);
+    {
+        engine::ScopedRules scope(s);
+        EXPECT_EQ(Random::Rules().Range(0, 2), 1);
+    }
+    EXPECT_NE(&Random::Rules(), &s);
+}
