@@ -1,0 +1,34 @@
+// The back end without window or sound device: frames run as fast as they can, nothing is
+// drawn, and the screen has a fixed size that tests may change.
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Backend.h"
+
+namespace engine {
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(int width = 960, int height = 540) : width_(width), height_(height) {}
+
+    bool PollEvents() override { return !quitAsked_; }
+    void Draw(SceneManager&) override { ++framesDrawn_; }
+    void Present() override {}
+    bool IsHeadless() const override { return true; }
+    bool KeepsRealTime() const override { return false; }
+    int ScreenWidth() const override { return width_; }
+    int ScreenHeight() const override { return height_; }
+
+    void SetScreenSize(int width, int height) { width_ = width; height_ = height; }
+    // Makes the next poll report that the platform asks to quit.
+    void AskQuit() { quitAsked_ = true; }
+    std::int64_t FramesDrawn() const { return framesDrawn_; }
+
+private:
+    int width_;
+    int height_;
+    bool quitAsked_ = false;
+    std::int64_t framesDrawn_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// What a back end does each frame for the main loop: take the platform's events and input,
+// draw the loaded scenes, and show the picture. The headless back end does none of it but
+// keeps the same seam, so the whole game runs in tests.
+#pragma once
+#include <string>
+
+namespace engine {
+
+class SceneManager;
+
+struct BackendOptions {
+    std::string title = "game";
+    int width = 960;
+    int height = 540;
+    bool vsync = true;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Takes this frame's events and input; false when the platform asks the program to end.
+    virtual bool PollEvents() = 0;
+    virtual void Draw(SceneManager& scenes) = 0;
+    virtual void Present() = 0;
+    // True when no window or sound device exists.
+    virtual bool IsHeadless() const = 0;
+    // True when the loop should keep to real time (one fixed step per 1/60 s of the wall
+    // clock); a headless run steps as fast as it can.
+    virtual bool KeepsRealTime() const = 0;
+    // Size of the screen (the window's drawable area) in pixels.
+    virtual int ScreenWidth() const = 0;
+    virtual int ScreenHeight() const = 0;
+
+    // The back end the program runs on (nullptr before one is installed).
+    static Backend* Active() { return active_; }
+    static Backend* SetActive(Backend* backend) {
+        Backend* old = active_;
+        active_ = backend;
+        return old;
+    }
+
+private:
+    static inline Backend* active_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// The main loop: polls the back end, runs one fixed step of the scenes, draws and presents,
+// until the platform or the game asks to quit or a frame limit is reached.
+#pragma once
+#include <cstdint>
+#include <optional>
+
+namespace engine {
+
+class Backend;
+class SceneManager;
+
+class MainLoop {
+public:
+    MainLoop(SceneManager& scenes, Backend& backend) : scenes_(scenes), backend_(backend) {}
+
+    // Runs until quit, or `frames` frames when given. Returns the number of frames run.
+    std::int64_t Run(std::optional<std::int64_t> frames = std::nullopt);
+
+    // Asks the running loop to end after the current frame (the game's quit command).
+    static void RequestQuit();
+    static bool QuitRequested();
+    static void ClearQuit();
+
+private:
+    SceneManager& scenes_;
+    Backend& backend_;
+};
+
+}  // namespace engine

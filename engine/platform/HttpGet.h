@@ -1,0 +1,38 @@
+// An HTTP GET with a time-out that never blocks: start it, then Poll it once per frame until
+// it is done. Network failures (no connection, time-out) and HTTP errors (status 400 and
+// above) are told apart; the body is kept as text.
+#pragma once
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class HttpGet {
+public:
+    enum class State { Running, Success, NetworkError, HttpError };
+
+    HttpGet(const std::string& url, float timeoutSeconds);
+    ~HttpGet();
+    HttpGet(const HttpGet&) = delete;
+    HttpGet& operator=(const HttpGet&) = delete;
+
+    // Moves the transfer on without waiting; returns true once it is done.
+    bool Poll();
+    bool IsDone() const { return state_ != State::Running; }
+    State GetState() const { return state_; }
+    bool IsNetworkError() const { return state_ == State::NetworkError; }
+    bool IsHttpError() const { return state_ == State::HttpError; }
+    long Status() const { return status_; }
+    const std::string& Body() const { return body_; }
+    const std::string& Error() const { return error_; }
+
+private:
+    struct Transfer;
+    std::unique_ptr<Transfer> transfer_;
+    State state_ = State::Running;
+    long status_ = 0;
+    std::string body_;
+    std::string error_;
+};
+
+}  // namespace engine
