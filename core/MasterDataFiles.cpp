@@ -1,0 +1,40 @@
+#include "core/MasterDataFiles.h"
+
+#include <fstream>
+#include <sstream>
+
+std::optional<std::string> MasterDataFiles::ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+std::filesystem::path MasterDataFiles::PathOf(const std::filesystem::path& root, std::string_view resourcePath) {
+    return root / (std::string(resourcePath) + ".txt");
+}
+
+MasterDataTables::Sources MasterDataFiles::FromFolder(const std::filesystem::path& root) {
+    const auto read = [&root](std::string_view table) {
+        const auto file = PathOf(root, table);
+        std::optional<std::string> text = ReadText(file);
+        if (!text) throw DataTableError(std::string(table), 0, "cannot read the file " + file.string());
+        return std::move(*text);
+    };
+    MasterDataTables::Sources sources;
+    sources.memoryTable = read(MasterDataTables::kMemoryTable);
+    sources.itemTable = read(MasterDataTables::kItemTable);
+    sources.equipmentTable = read(MasterDataTables::kEquipmentTable);
+    sources.enemyTable = read(MasterDataTables::kEnemyTable);
+    sources.floorTable = read(MasterDataTables::kFloorTable);
+    sources.charaTable = [root](std::string_view id) {
+        return ReadText(PathOf(root, std::string(MasterDataTables::kCharaTablePrefix) + std::string(id)));
+    };
+    return sources;
+}
+
+void MasterDataFiles::LoadInto(MasterDataTables& tables, const std::filesystem::path& root) {
+    tables.Load(FromFolder(root));
+}

@@ -1,0 +1,31 @@
+// Start-up of the save cipher from the settings of the build: the key blob of the
+// hidden-text decoder and the blocks of the initialisation-vector text and the key text.
+// The same settings hold the blocks of the title's two web addresses. Their values are
+// never logged or shown.
+#pragma once
+#include <optional>
+#include <string>
+
+namespace engine {
+class Settings;
+}
+
+class SaveCipherSetup {
+public:
+    // Names of the settings; each value is Base64 (the key blob: 148 bytes, each text: its
+    // 128-byte blocks).
+    static constexpr const char* kKeyBlobSetting = "hiddenTextKeyBlob";
+    static constexpr const char* kIvSetting = "saveCipherIvBlock";
+    static constexpr const char* kKeySetting = "saveCipherKeyBlock";
+    static constexpr const char* kVersionAddressSetting = "versionAddressBlock";
+    static constexpr const char* kInfoAddressSetting = "infoAddressBlock";
+
+    // Decodes the IV text and the key text into `SaveCipher`; with `removeCarets` every "^"
+    // is then removed from both. Returns false, logging which setting is at fault, and leaves
+    // the cipher as it was when a setting is missing or malformed or a text is not 16 bytes.
+    static bool Run(const engine::Settings& settings, bool removeCarets);
+
+    // The trimmed text of the hidden setting `name`, decoded with the settings' key blob;
+    // none, with the fault logged, when either setting is missing or malformed.
+    static std::optional<std::string> DecodeSetting(const engine::Settings& settings, const std::string& name);
+};
