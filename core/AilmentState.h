@@ -18,7 +18,7 @@ public:
     explicit AilmentState(const PartyMember* owner = nullptr) : owner(owner) {}
     AilmentState(const AilmentState& other) = default;
     // Assignment copies the counts only: a state stays with the combatant that owns it.
-    AilmentState& operator=(const AilmentState& other) {
+    AilmentState& operator=(const AilmentState& other) noexcept {
         count = other.count;
         return *this;
     }

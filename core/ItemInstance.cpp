@@ -16,19 +16,6 @@ std::string Colored(std::string_view color, const std::string& text) {
 bool IsEquipmentCategory(ItemCategory category) {
     return category == ItemCategory::WEAPON || category == ItemCategory::ARMOR || category == ItemCategory::AMULET;
 }
-
-template <typename T>
-void ReadKey(const nlohmann::json& json, const char* key, T& into) {
-    const auto it = json.find(key);
-    if (it == json.end()) return;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (it->is_boolean()) into = it->get<bool>();
-    } else if constexpr (std::is_same_v<T, int>) {
-        if (it->is_number_integer()) into = it->get<int>();
-    } else {
-        if (it->is_string()) into = it->get<std::string>();
-    }
-}
 }  // namespace
 
 ItemInstance::ItemInstance() { Clear(); }
@@ -199,44 +186,4 @@ std::string ItemInstance::GetDisplayName(bool forPlayer, bool longName, bool wit
     }
     if (withCount && category == ItemCategory::CARD) name += " ×" + std::to_string(stack);
     return name;
-}
-
-nlohmann::ordered_json ItemInstance::ToJson() const {
-    nlohmann::ordered_json json;
-    json["ID"] = ID;
-    json["stack"] = stack;
-    json["memorySlot"] = memorySlot;
-    json["memoryMax"] = memoryMax;
-    json["edc"] = edc;
-    json["cval"] = cval;
-    json["Cursed"] = Cursed;
-    json["found"] = found;
-    json["Modified"] = Modified;
-    json["LimitCval"] = LimitCval;
-    return json;
-}
-
-ItemInstance ItemInstance::FromJson(const nlohmann::json& json) {
-    ItemInstance item;
-    if (!json.is_object()) return item;
-    ReadKey(json, "ID", item.ID);
-    ReadKey(json, "stack", item.stack);
-    if (const auto slots = json.find("memorySlot"); slots != json.end() && slots->is_array()) {
-        const std::size_t n = std::min(slots->size(), item.memorySlot.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            if ((*slots)[i].is_string()) item.memorySlot[i] = (*slots)[i].get<std::string>();
-        }
-    }
-    ReadKey(json, "memoryMax", item.memoryMax);
-    ReadKey(json, "edc", item.edc);
-    ReadKey(json, "cval", item.cval);
-    ReadKey(json, "Cursed", item.Cursed);
-    ReadKey(json, "found", item.found);
-    ReadKey(json, "Modified", item.Modified);
-    ReadKey(json, "LimitCval", item.LimitCval);
-    item.stack = std::clamp(item.stack, 0, kMaxStack);
-    item.memoryMax = item.ClampMemoryMax(item.memoryMax);
-    item.edc = std::clamp(item.edc, 0, kMaxDurability);
-    item.cval = std::max(item.cval, kMinUpgrade);
-    return item;
 }

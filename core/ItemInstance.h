@@ -7,9 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "core/ItemCategory.h"
+#include "core/JsonRecord.h"
 
 class ItemDef;
 
@@ -78,12 +77,6 @@ public:
     // modified colour, and the card count.
     std::string GetDisplayName(bool forPlayer, bool longName, bool withCount) const;
 
-    // The ten stored fields under their own names, in declaration order.
-    nlohmann::ordered_json ToJson() const;
-    // An item read from its stored fields; missing or ill-typed keys keep the empty-item
-    // values, and numbers are pulled into their ranges.
-    static ItemInstance FromJson(const nlohmann::json& json);
-
     std::string ID;
     int stack = 1;
     std::array<std::string, kMemorySlotLength> memorySlot;
@@ -94,6 +87,9 @@ public:
     bool found = false;
     bool Modified = false;
     int LimitCval = 10;
+
+    // Stored as these ten fields; keys missing from a stored item keep the empty-item values.
+    JSON_RECORD(ItemInstance, ID, stack, memorySlot, memoryMax, edc, cval, Cursed, found, Modified, LimitCval)
 
 private:
     int ClampMemoryMax(int value) const;

@@ -8,10 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/AilmentState.h"
 #include "core/ItemInstance.h"
+#include "core/JsonRecord.h"
 #include "core/TalkKind.h"
 
 class CharaDef;
@@ -87,12 +86,6 @@ public:
     int GetEvasion() const;
     int GetCriticalRate() const;
 
-    // The member's own stored fields under their own names, in declaration order (ailments
-    // and equipment are stored under keys of their own).
-    nlohmann::ordered_json ToJson() const;
-    // Applies the stored fields present and well typed onto this member.
-    void ReadJson(const nlohmann::json& json);
-
     int cnum = 0;
     int hp = 0;
     std::array<int, kSkillCount> skillPoint{};
@@ -109,6 +102,10 @@ public:
     bool battleMarkB = false;
     bool attackBoost = false;
     float nextAttackRate = 1.0f;
+
+    // The member's own stored fields; ailments and equipment are stored under keys of their own.
+    JSON_RECORD(PartyMember, cnum, hp, skillPoint, battleMarkA, decoy, maxHpBoost, counter, battleMarkB,
+                attackBoost, nextAttackRate)
 
 private:
     // Σ over i = 1..20 of i times the copies of prefix + i.
