@@ -92,6 +92,11 @@ const ItemDef* MasterDataTables::GetIBD(std::string_view id) const { return Find
 const EnemyDef* MasterDataTables::GetEbd(std::string_view id) const { return FindById(ebd, id); }
 const MemoryDef* MasterDataTables::GetSbd(std::string_view id) const { return FindById(sbd, id); }
 
+const CharaDef* MasterDataTables::GetCharaAt(int cnum) const {
+    if (cnum < 0 || cnum >= static_cast<int>(cbd.size())) return nullptr;
+    return &cbd[static_cast<std::size_t>(cnum)];
+}
+
 std::string MasterDataTables::RemUes(std::string_view text) {
     std::string out;
     out.reserve(text.size());

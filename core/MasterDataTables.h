@@ -13,10 +13,11 @@
 #include "core/DataTableError.h"
 #include "core/EnemyDef.h"
 #include "core/FloorDef.h"
+#include "core/GameDataLookup.h"
 #include "core/ItemDef.h"
 #include "core/MemoryDef.h"
 
-class MasterDataTables {
+class MasterDataTables : public GameDataLookup {
 public:
     // The texts of the tables. charaTable gives a character table's text by character id,
     // none when there is no such table.
@@ -45,10 +46,12 @@ public:
     std::string TryLoad(const Sources& sources);
 
     // Lookups walk the list from the front and return the first record with exactly this id.
-    const CharaDef* GetCbd(std::string_view id) const;
-    const ItemDef* GetIBD(std::string_view id) const;
+    const CharaDef* GetCbd(std::string_view id) const override;
+    const ItemDef* GetIBD(std::string_view id) const override;
     const EnemyDef* GetEbd(std::string_view id) const;
-    const MemoryDef* GetSbd(std::string_view id) const;
+    const MemoryDef* GetSbd(std::string_view id) const override;
+    // The character with that character number, none when the number indexes none.
+    const CharaDef* GetCharaAt(int cnum) const override;
 
     const std::vector<CharaDef>& GetCbd() const { return cbd; }
     const std::vector<ItemDef>& GetIbd() const { return ibd; }
