@@ -34,7 +34,7 @@ TEST(DefinitionsTest, CategoryWordsAndLongNames) {
         EXPECT_EQ(item.GetCategory(), category) << word;
         EXPECT_TRUE(item.IsCategory(category)) << word;
         EXPECT_EQ(item.GetLongName(), longName) << word;
-        if (!word.empty() && category != ItemCategory::DATA) EXPECT_EQ(ItemDef::CategoryName(category), word);
+        if (!word.empty() && category != ItemCategory::DATA) { EXPECT_EQ(ItemDef::CategoryName(category), word); }
     }
     EXPECT_EQ(ItemDef::CategoryName(ItemCategory::DATA), "データ");
     EXPECT_EQ(ItemDef::CategoryName(static_cast<ItemCategory>(8)), "メモリ");

@@ -35,7 +35,7 @@ TEST(MasterDataRowsTest, FloorEnemyAndBossRuns) {
 }
 
 TEST(MasterDataRowsTest, FlagsAreTrueOnlyForExactlyOne) {
-    for (const std::string& cell : {"0", "01", "true", "1 ", "", "+1"}) {
+    for (const std::string cell : {"0", "01", "true", "1 ", "", "+1"}) {
         const auto floors = DefinitionReader::ReadFloors("f", kFloorHeader + "x,10,3,1," + cell + ",2,a\n");
         EXPECT_FALSE(floors[0].GetFillMap()) << cell;
         const auto memories = DefinitionReader::ReadMemories("m", "h\nM,m,1," + cell + ",-1,0,0,d\n");

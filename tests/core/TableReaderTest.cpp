@@ -41,8 +41,8 @@ TEST(TableReaderTest, ParsesIntegersStrictly) {
         int value = -99;
         const bool ok = TableReader::ParseInt(text, value);
         EXPECT_EQ(ok, expected.has_value()) << text;
-        if (expected) EXPECT_EQ(value, *expected) << text;
-        if (!expected) EXPECT_EQ(value, -99) << "a failed parse leaves the value: " << text;
+        if (expected) { EXPECT_EQ(value, *expected) << text; }
+        if (!expected) { EXPECT_EQ(value, -99) << "a failed parse leaves the value: " << text; }
     }
 }
 
@@ -54,7 +54,7 @@ TEST(TableReaderTest, ParsesRealsWithAPointOnly) {
     for (const auto& [text, expected] : cases) {
         float value = -99.0f;
         EXPECT_EQ(TableReader::ParseReal(text, value), expected.has_value()) << text;
-        if (expected) EXPECT_FLOAT_EQ(value, *expected) << text;
+        if (expected) { EXPECT_FLOAT_EQ(value, *expected) << text; }
     }
 }
 
