@@ -93,6 +93,7 @@ private:
     bool started_ = false;
     bool live_ = false;  // OnEnable has run without a matching OnDisable
     bool destroying_ = false;
+    bool dead_ = false;  // its destroy steps have run; about to be deleted
     bool pendingStart_ = false;
     std::map<std::string, std::function<void()>> calls_;
 };

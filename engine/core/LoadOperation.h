@@ -12,7 +12,8 @@ public:
         : sceneName_(std::move(sceneName)), framesToLoad_(framesToLoad) {}
 
     const std::string& SceneName() const { return sceneName_; }
-    float Progress() const;
+    // Double, so that a held 0.9 compares equal to 0.9 written in either precision.
+    double Progress() const;
     bool IsLoaded() const { return framesLoaded_ >= framesToLoad_; }
     bool IsDone() const { return done_; }
     bool ActivationAllowed() const { return allowActivation_; }

@@ -85,17 +85,17 @@ private:
 
     struct RoutineEntry {
         Component* owner;
-        Ref<Component> ownerRef;
         std::unique_ptr<Routine> routine;
         std::int64_t startFrame;
+        bool done = false;
     };
     struct DelayedCall {
         Component* owner;
-        Ref<Component> ownerRef;
         std::string name;
         double due;
         std::uint64_t sequence;
         std::function<void()> call;
+        bool done = false;
     };
 
     // Hooks from objects and components.
@@ -105,23 +105,31 @@ private:
     void RefreshLive(Component& c);
     void MarkDestroy(Component& c);
     void MarkDestroy(SceneObject& o);
-    void Forget(Component& c);
     void Create(Component& c);
     void FlushCreation();
+    void MergeIncoming();
     void RunStarts();
     void RunDelayedCalls();
     void RunRoutines();
     void EndOfFrame();
     void DestroyPending();
-    void DestroyNow(SceneObject& o);
+    void ApplySceneRequests();
     void ReplaceScene(const std::string& name);
+    void DestroySceneObjects(Scene& scene);
     Ref<Routine> AddRoutine(Component& owner, std::unique_ptr<Routine> routine);
+    void StopRoutine(Component& owner, const Routine* routine);
+    void PurgeRoutines();
+    void AddCall(Component& owner, const std::string& name, float delay, std::function<void()> call);
+    void CancelCalls(const Component& owner, const std::string* name);
+    bool HasCall(const Component& owner, const std::string& name) const;
 
     std::map<std::string, Builder> builders_;
     std::unique_ptr<Scene> kept_;
     std::unique_ptr<Scene> active_;
     Clock clock_;
     bool inFrame_ = false;
+    bool building_ = false;
+    bool runningRoutines_ = false;
     int batchDepth_ = 0;
     int backgroundFrames_ = 2;
     std::uint64_t nextSequence_ = 1;
@@ -131,7 +139,6 @@ private:
     std::vector<Component*> toStart_;
     std::vector<Component*> doomedComponents_;
     std::vector<SceneObject*> doomedObjects_;
-    bool listDirty_ = false;
     std::vector<RoutineEntry> routines_;
     std::vector<DelayedCall> calls_;
     std::string pendingScene_;

@@ -69,6 +69,7 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive(bool parentActive);
+    void MoveToScene(Scene& scene);
 
     Scene* scene_;
     std::string name_;

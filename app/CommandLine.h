@@ -1,0 +1,18 @@
+// The game's command-line options, read from argv; errors are texts for the player.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::optional<std::int64_t> frames;
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;
+    std::string settingsFile;
+
+    // Returns an empty text on success, else what was wrong.
+    std::string Parse(int argc, char** argv);
+    static std::string Usage(const std::string& program);
+};

@@ -1,0 +1,61 @@
+#include "engine/core/MainLoop.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Backend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+namespace {
+std::atomic<bool> g_quit{false};
+// At most this many fixed steps catch up per drawn frame after a stall.
+constexpr int kMaxCatchUpSteps = 5;
+}  // namespace
+
+void MainLoop::RequestQuit() { g_quit = true; }
+bool MainLoop::QuitRequested() { return g_quit; }
+void MainLoop::ClearQuit() { g_quit = false; }
+
+std::int64_t MainLoop::Run(std::optional<std::int64_t> frames) {
+    using clock = std::chrono::steady_clock;
+    const auto step = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(Clock::kFixedStep));
+    Backend* previous = Backend::SetActive(&backend_);
+    std::int64_t ran = 0;
+    auto next = clock::now();
+    bool running = true;
+    while (running && (!frames || ran < *frames) && !QuitRequested()) {
+        int steps = 1;
+        if (backend_.KeepsRealTime()) {
+            const auto now = clock::now();
+            if (now < next) {
+                std::this_thread::sleep_until(next);
+                continue;
+            }
+            steps = static_cast<int>((now - next) / step) + 1;
+            if (steps > kMaxCatchUpSteps) {
+                steps = kMaxCatchUpSteps;
+                next = now;
+            }
+            next += step * steps;
+        }
+        for (int i = 0; i < steps && (!frames || ran < *frames); ++i) {
+            if (!backend_.PollEvents()) {
+                running = false;
+                break;
+            }
+            scenes_.RunFrame();
+            ++ran;
+            if (QuitRequested()) break;
+        }
+        if (!running) break;
+        backend_.Draw(scenes_);
+        backend_.Present();
+    }
+    Backend::SetActive(previous);
+    return ran;
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/platform/HttpGet.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace engine {
+namespace {
+// Bodies beyond this are cut; nothing the game asks for comes near it.
+constexpr std::size_t kMaxBody = 1 << 20;
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* body = static_cast<std::string*>(user);
+    const std::size_t n = size * count;
+    if (body->size() < kMaxBody) body->append(data, std::min(n, kMaxBody - body->size()));
+    return n;
+}
+}  // namespace
+
+struct HttpGet::Transfer {
+    CURLM* multi = nullptr;
+    CURL* easy = nullptr;
+    ~Transfer() {
+        if (multi && easy) curl_multi_remove_handle(multi, easy);
+        if (easy) curl_easy_cleanup(easy);
+        if (multi) curl_multi_cleanup(multi);
+    }
+};
+
+HttpGet::HttpGet(const std::string& url, float timeoutSeconds) : transfer_(std::make_unique<Transfer>()) {
+    InitCurlOnce();
+    transfer_->multi = curl_multi_init();
+    transfer_->easy = curl_easy_init();
+    if (!transfer_->multi || !transfer_->easy) {
+        state_ = State::NetworkError;
+        error_ = "cannot start a transfer";
+        return;
+    }
+    CURL* e = transfer_->easy;
+    const long timeoutMs = timeoutSeconds > 0.0f ? static_cast<long>(timeoutSeconds * 1000.0f) : 0L;
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, Collect);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &body_);
+    if (curl_multi_add_handle(transfer_->multi, e) != CURLM_OK) {
+        state_ = State::NetworkError;
+        error_ = "cannot start a transfer";
+    }
+}
+
+HttpGet::~HttpGet() = default;
+
+bool HttpGet::Poll() {
+    if (IsDone()) return true;
+    int running = 0;
+    if (curl_multi_perform(transfer_->multi, &running) != CURLM_OK) {
+        state_ = State::NetworkError;
+        error_ = "transfer failed";
+        return true;
+    }
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(transfer_->multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        const CURLcode result = msg->data.result;
+        if (result != CURLE_OK) {
+            state_ = State::NetworkError;
+            error_ = curl_easy_strerror(result);
+        } else {
+            curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status_);
+            state_ = status_ >= 400 ? State::HttpError : State::Success;
+            if (state_ == State::HttpError) error_ = "HTTP " + std::to_string(status_);
+        }
+    }
+    return IsDone();
+}
+
+}  // namespace engine
