@@ -1,0 +1,25 @@
+// The seam to the sound output: starts and stops voices of clips and sets their volume.
+// Whether a source is playing is decided by game time and the clip's length, not by the
+// device, so sources behave alike on every back end; the device only makes the sound.
+#pragma once
+
+namespace engine {
+
+class AudioClip;
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    // A voice id, or -1 when nothing could be started.
+    virtual int Start(const AudioClip& clip, float volume, bool loop) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual void SetVolume(int voice, float volume) = 0;
+    // Opens the output again with a buffer of that many samples; voices stop.
+    virtual bool Reset(int bufferSamples) = 0;
+
+    // The device in use; the silent one when no back end has set another.
+    static AudioDevice& Current();
+    static AudioDevice* SetCurrent(AudioDevice* device);
+};
+
+}  // namespace engine

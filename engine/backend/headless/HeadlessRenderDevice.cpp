@@ -1,0 +1,13 @@
+// The headless render device.
+#include "engine/backend/headless/HeadlessRenderDevice.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool HeadlessRenderDevice::SaveScreenshot(const std::string& path) {
+    Log::Warning("no picture to save without a window: " + path);
+    return false;
+}
+
+}  // namespace engine

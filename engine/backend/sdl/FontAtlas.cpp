@@ -1,0 +1,80 @@
+// Glyph atlas of a TrueType font through SDL2_ttf.
+#include "engine/backend/sdl/FontAtlas.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+FontAtlas::FontAtlas(const std::string& path, int pixelSize) {
+    if (!TTF_WasInit() && TTF_Init() != 0) return;
+    font_ = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font_) return;
+    TTF_SetFontHinting(font_, TTF_HINTING_MONO);
+    lineHeight_ = static_cast<float>(TTF_FontLineSkip(font_));
+    texture_ = Texture::FromPixels("font atlas", kSize, kSize,
+                                   std::vector<std::uint8_t>(kSize * kSize * 4, 0));
+    for (std::size_t i = 0; i < texture_->pixels.size(); i += 4) {
+        texture_->pixels[i] = texture_->pixels[i + 1] = texture_->pixels[i + 2] = 255;
+    }
+    texture_->nearestFilter = true;
+}
+
+FontAtlas::~FontAtlas() {
+    if (font_) TTF_CloseFont(font_);
+}
+
+float FontAtlas::Advance(char32_t cp) {
+    if (!font_) return 0.0f;
+    if (auto it = advances_.find(cp); it != advances_.end()) return it->second;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+    float a = 0.0f;
+    if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv) == 0) {
+        a = static_cast<float>(adv);
+    }
+    advances_[cp] = a;
+    return a;
+}
+
+const AtlasGlyph* FontAtlas::Find(char32_t cp) {
+    if (!font_) return nullptr;
+    if (auto it = glyphs_.find(cp); it != glyphs_.end()) return &it->second;
+    AtlasGlyph g;
+    g.advance = Advance(cp);
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = cp == U' ' ? nullptr : TTF_RenderGlyph32_Solid(font_, static_cast<Uint32>(cp), white);
+    if (s && !full_) {
+        if (penX_ + s->w + 1 > kSize) {
+            penX_ = 1;
+            penY_ += rowHeight_ + 1;
+            rowHeight_ = 0;
+        }
+        if (penY_ + s->h + 1 > kSize) {
+            full_ = true;
+            Log::Warning("font atlas full; further characters are not drawn");
+        } else {
+            g.x = penX_;
+            g.y = penY_;
+            g.width = s->w;
+            g.height = s->h;
+            SDL_LockSurface(s);
+            // Solid rendering gives an 8-bit surface: index 0 is the background.
+            for (int y = 0; y < s->h; ++y) {
+                const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+                for (int x = 0; x < s->w; ++x) {
+                    const std::size_t at = (static_cast<std::size_t>(penY_ + y) * kSize + penX_ + x) * 4;
+                    texture_->pixels[at + 3] = row[x] ? 255 : 0;
+                }
+            }
+            SDL_UnlockSurface(s);
+            ++texture_->revision;
+            penX_ += s->w + 1;
+            if (s->h > rowHeight_) rowHeight_ = s->h;
+        }
+    }
+    if (s) SDL_FreeSurface(s);
+    return &(glyphs_[cp] = g);
+}
+
+}  // namespace engine

@@ -1,0 +1,507 @@
+// OpenGL drawing of the 3D views and the interface.
+#include "engine/backend/sdl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/backend/sdl/FontAtlas.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+
+namespace {
+
+// Device objects outlive the context only at exit; then they are simply dropped.
+bool g_contextAlive = false;
+
+struct GlTexture : GpuResource {
+    GLuint name = 0;
+    std::uint32_t revision = 0;
+    ~GlTexture() override {
+        if (g_contextAlive && name) glDeleteTextures(1, &name);
+    }
+};
+
+struct GlMesh : GpuResource {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei count = 0;
+    ~GlMesh() override {
+        if (!g_contextAlive) return;
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ebo);
+    }
+};
+
+// Per instance: model matrix (16), colour (4), texture rectangle u0 v0 u1 v1 (4).
+constexpr int kInstanceFloats = 24;
+
+const char* kMeshVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iUvRect;
+uniform mat4 uViewProj;
+uniform mat4 uView;
+uniform float uLit;
+out vec2 vUv;
+out vec4 vColor;
+out float vDist;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPos, 1.0);
+    vDist = length((uView * world).xyz);
+    gl_Position = uViewProj * world;
+    vec3 n = normalize(mat3(model) * aNormal);
+    float shade = mix(1.0, 0.72 + 0.28 * max(dot(n, normalize(vec3(0.4, 1.0, 0.6))), 0.0)
+                           + 0.1 * abs(n.x), uLit);
+    vColor = vec4(iColor.rgb * shade, iColor.a);
+    vUv = mix(iUvRect.xy, iUvRect.zw, aUv);
+}
+)";
+
+const char* kMeshFs = R"(#version 330 core
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in float vDist;
+uniform sampler2D uTex;
+uniform vec4 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTex, vUv) * vColor;
+    if (c.a < 0.01) discard;
+    float f = clamp(exp(-uFogDensity * vDist), 0.0, 1.0);
+    fragColor = vec4(mix(uFogColor.rgb, c.rgb, f), c.a);
+}
+)";
+
+const char* kUiVs = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = uProj * vec4(aPos, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+const char* kUiFs = R"(#version 330 core
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUv) * vColor; }
+)";
+
+GLuint Compile(GLenum type, const char* src) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Error(std::string("shader does not compile: ") + log);
+    }
+    return s;
+}
+
+GLuint Link(const char* vs, const char* fs) {
+    GLuint p = glCreateProgram();
+    GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024];
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        Log::Error(std::string("shader program does not link: ") + log);
+    }
+    return p;
+}
+
+void PutInstance(std::vector<float>& out, const glm::mat4& m, const Color& c, float u0, float v0,
+                 float u1, float v1) {
+    const float* f = glm::value_ptr(m);
+    out.insert(out.end(), f, f + 16);
+    out.insert(out.end(), {c.r, c.g, c.b, c.a, u0, v0, u1, v1});
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(std::string fontPath) : fontPath_(std::move(fontPath)) {
+    g_contextAlive = true;
+    meshProgram_ = Link(kMeshVs, kMeshFs);
+    uiProgram_ = Link(kUiVs, kUiFs);
+    uMeshViewProj_ = glGetUniformLocation(meshProgram_, "uViewProj");
+    uMeshView_ = glGetUniformLocation(meshProgram_, "uView");
+    uFogColor_ = glGetUniformLocation(meshProgram_, "uFogColor");
+    uFogDensity_ = glGetUniformLocation(meshProgram_, "uFogDensity");
+    uLit_ = glGetUniformLocation(meshProgram_, "uLit");
+    uMeshTex_ = glGetUniformLocation(meshProgram_, "uTex");
+    uUiProj_ = glGetUniformLocation(uiProgram_, "uProj");
+    uUiTex_ = glGetUniformLocation(uiProgram_, "uTex");
+    glGenBuffers(1, &instanceBuffer_);
+
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiBuffer_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
+    const GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+
+    spriteQuad_ = Mesh::Quad();
+}
+
+GlRenderer::~GlRenderer() {
+    fonts_.clear();
+    spriteQuad_.reset();
+    glDeleteProgram(meshProgram_);
+    glDeleteProgram(uiProgram_);
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteBuffers(1, &uiBuffer_);
+    glDeleteVertexArrays(1, &uiVao_);
+    g_contextAlive = false;
+}
+
+void GlRenderer::SetWindowSize(int width, int height) {
+    window_[0] = std::max(width, 1);
+    window_[1] = std::max(height, 1);
+    // Largest 16:9 rectangle, centred: bars at the sides or above and below.
+    int w = window_[0], h = window_[0] * 9 / 16;
+    if (h > window_[1]) {
+        h = window_[1];
+        w = window_[1] * 16 / 9;
+    }
+    area_[0] = (window_[0] - w) / 2;
+    area_[1] = (window_[1] - h) / 2;
+    area_[2] = std::max(w, 1);
+    area_[3] = std::max(h, 1);
+}
+
+unsigned GlRenderer::TextureName(const Texture& tex) {
+    auto* gt = dynamic_cast<GlTexture*>(tex.gpu.get());
+    if (gt && gt->revision == tex.revision) return gt->name;
+    if (!gt) {
+        auto made = std::make_shared<GlTexture>();
+        glGenTextures(1, &made->name);
+        gt = made.get();
+        tex.gpu = made;
+        glBindTexture(GL_TEXTURE_2D, gt->name);
+        const GLint filter = tex.nearestFilter ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindTexture(GL_TEXTURE_2D, gt->name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (tex.pixels.size() == static_cast<std::size_t>(tex.width) * tex.height * 4 && tex.width > 0) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width, tex.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     tex.pixels.data());
+    } else {
+        const std::uint8_t clear[4] = {0, 0, 0, 0};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
+    }
+    gt->revision = tex.revision;
+    return gt->name;
+}
+
+unsigned GlRenderer::MeshVao(const Mesh& mesh) {
+    if (auto* gm = dynamic_cast<GlMesh*>(mesh.gpu.get())) return gm->vao;
+    auto gm = std::make_shared<GlMesh>();
+    glGenVertexArrays(1, &gm->vao);
+    glGenBuffers(1, &gm->vbo);
+    glGenBuffers(1, &gm->ebo);
+    glBindVertexArray(gm->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gm->vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gm->ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const GLsizei stride = kInstanceFloats * sizeof(float);
+    for (int i = 0; i < 6; ++i) {
+        glEnableVertexAttribArray(3 + i);
+        glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(i * 4 * sizeof(float)));
+        glVertexAttribDivisor(3 + i, 1);
+    }
+    glBindVertexArray(0);
+    gm->count = static_cast<GLsizei>(mesh.indices.size());
+    const unsigned vao = gm->vao;
+    mesh.gpu = gm;
+    return vao;
+}
+
+FontAtlas* GlRenderer::Font(int pixelSize) {
+    auto& slot = fonts_[pixelSize];
+    if (!slot) {
+        slot = std::make_unique<FontAtlas>(fontPath_, pixelSize);
+        if (!slot->Ok() && !fontMissingLogged_) {
+            fontMissingLogged_ = true;
+            Log::Warning("font not found: " + fontPath_);
+        }
+    }
+    return slot->Ok() ? slot.get() : nullptr;
+}
+
+void GlRenderer::Draw(const DrawList& list) {
+    glViewport(0, 0, window_[0], window_[1]);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const auto& cam : list.cameras) DrawCamera(cam);
+    DrawUi(list.ui);
+    if (keepFrames_) {
+        lastFrameSize_[0] = window_[0];
+        lastFrameSize_[1] = window_[1];
+        lastFrame_.resize(static_cast<std::size_t>(window_[0]) * window_[1] * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, window_[0], window_[1], GL_RGBA, GL_UNSIGNED_BYTE, lastFrame_.data());
+    }
+}
+
+void GlRenderer::DrawCamera(const CameraView& cam) {
+    const int x = area_[0] + static_cast<int>(std::lround(cam.viewport.x * area_[2]));
+    const int y = area_[1] + static_cast<int>(std::lround(cam.viewport.y * area_[3]));
+    const int w = static_cast<int>(std::lround(cam.viewport.width * area_[2]));
+    const int h = static_cast<int>(std::lround(cam.viewport.height * area_[3]));
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glUseProgram(meshProgram_);
+    const glm::mat4 viewProj = cam.projection * cam.view;
+    glUniformMatrix4fv(uMeshViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(uMeshView_, 1, GL_FALSE, glm::value_ptr(cam.view));
+    const Color fc = cam.fogColor;
+    glUniform4f(uFogColor_, fc.r, fc.g, fc.b, 1.0f);
+    glUniform1f(uFogDensity_, cam.fog ? cam.fogDensity : 0.0f);
+    glUniform1i(uMeshTex_, 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    // Opaque meshes: sorted by mesh and picture, one instanced call per run.
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glUniform1f(uLit_, 1.0f);
+    std::vector<const MeshDraw*> order;
+    order.reserve(cam.meshes.size());
+    for (const auto& m : cam.meshes) {
+        if (m.mesh && !m.mesh->indices.empty()) order.push_back(&m);
+    }
+    auto texOf = [](const MeshDraw* d) -> const Texture* {
+        return d->material && d->material->texture ? d->material->texture.get() : Texture::White().get();
+    };
+    std::sort(order.begin(), order.end(), [&](const MeshDraw* a, const MeshDraw* b) {
+        if (a->mesh != b->mesh) return a->mesh < b->mesh;
+        return texOf(a) < texOf(b);
+    });
+    for (std::size_t i = 0; i < order.size();) {
+        std::size_t j = i;
+        instanceData_.clear();
+        while (j < order.size() && order[j]->mesh == order[i]->mesh && texOf(order[j]) == texOf(order[i])) {
+            const Color tint = order[j]->material ? order[j]->material->tint : Color::White();
+            PutInstance(instanceData_, order[j]->model, tint, 0, 0, 1, 1);
+            ++j;
+        }
+        const unsigned vao = MeshVao(*order[i]->mesh);
+        glBindTexture(GL_TEXTURE_2D, TextureName(*texOf(order[i])));
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+                     instanceData_.data(), GL_STREAM_DRAW);
+        glBindVertexArray(vao);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(order[i]->mesh->indices.size()),
+                                GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
+        i = j;
+    }
+
+    // Sprites: blended, far to near, without writing depth.
+    if (!cam.sprites.empty()) {
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glUniform1f(uLit_, 0.0f);
+        std::vector<std::pair<float, const SpriteDraw*>> sprites;
+        for (const auto& s : cam.sprites) {
+            if (!s.sprite || !s.sprite->texture) continue;
+            const glm::vec4 v = cam.view * s.model[3];
+            sprites.emplace_back(v.z, &s);
+        }
+        std::sort(sprites.begin(), sprites.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        const unsigned vao = MeshVao(*spriteQuad_);
+        for (std::size_t i = 0; i < sprites.size();) {
+            const Texture* tex = sprites[i].second->sprite->texture.get();
+            std::size_t j = i;
+            instanceData_.clear();
+            while (j < sprites.size() && sprites[j].second->sprite->texture.get() == tex) {
+                float u0, v0, u1, v1;
+                sprites[j].second->sprite->Uv(u0, v0, u1, v1);
+                PutInstance(instanceData_, sprites[j].second->model, sprites[j].second->color, u0, v0, u1, v1);
+                ++j;
+            }
+            glBindTexture(GL_TEXTURE_2D, TextureName(*tex));
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+                         instanceData_.data(), GL_STREAM_DRAW);
+            glBindVertexArray(vao);
+            glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
+            i = j;
+        }
+        glDepthMask(GL_TRUE);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::PushUiQuad(const Texture* tex, float x0, float y0, float x1, float y1, float u0,
+                            float v0, float u1, float v1, const Color& c) {
+    if (tex != uiTexture_) {
+        FlushUi();
+        uiTexture_ = tex;
+    }
+    const float q[6][4] = {{x0, y0, u0, v1}, {x1, y0, u1, v1}, {x1, y1, u1, v0},
+                           {x0, y0, u0, v1}, {x1, y1, u1, v0}, {x0, y1, u0, v0}};
+    for (const auto& p : q) uiVertices_.insert(uiVertices_.end(), {p[0], p[1], p[2], p[3], c.r, c.g, c.b, c.a});
+}
+
+void GlRenderer::FlushUi() {
+    if (uiVertices_.empty() || !uiTexture_) {
+        uiVertices_.clear();
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, TextureName(*uiTexture_));
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices_.size() * sizeof(float)),
+                 uiVertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices_.size() / 8));
+    uiVertices_.clear();
+}
+
+void GlRenderer::DrawUi(const std::vector<UiDraw>& ui) {
+    glViewport(0, 0, window_[0], window_[1]);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(uiProgram_);
+    const glm::mat4 proj = glm::ortho(0.0f, static_cast<float>(window_[0]), 0.0f, static_cast<float>(window_[1]));
+    glUniformMatrix4fv(uUiProj_, 1, GL_FALSE, glm::value_ptr(proj));
+    glUniform1i(uUiTex_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(uiVao_);
+    uiTexture_ = nullptr;
+    const float scale = static_cast<float>(area_[2]) / 960.0f;
+    const float ox = static_cast<float>(area_[0]), oy = static_cast<float>(area_[1]);
+    for (const auto& d : ui) {
+        if (d.color.a <= 0.0f) continue;
+        if (d.kind == UiDraw::Kind::Image) {
+            const Texture* tex = Texture::White().get();
+            float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+            if (d.sprite && d.sprite->texture) {
+                tex = d.sprite->texture.get();
+                d.sprite->Uv(u0, v0, u1, v1);
+            }
+            PushUiQuad(tex, ox + d.min.x * scale, oy + d.min.y * scale, ox + d.max.x * scale,
+                       oy + d.max.y * scale, u0, v0, u1, v1, d.color);
+        } else {
+            DrawText(d, scale);
+        }
+    }
+    FlushUi();
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawText(const UiDraw& d, float scale) {
+    const int px = std::max(1, static_cast<int>(std::lround(d.fontSize * scale)));
+    FontAtlas* font = Font(px);
+    if (!font || d.text.empty()) return;
+    const auto lines = RichText::Parse(d.text, d.color, d.richText);
+    const float width = (d.max.x - d.min.x) * scale, height = (d.max.y - d.min.y) * scale;
+    const auto glyphs = TextLayout::Place(lines, width, height, d.alignment,
+                                          font->LineHeight() * d.lineSpacing,
+                                          [font](char32_t cp) { return font->Advance(cp); });
+    const float left = std::round(area_[0] + d.min.x * scale);
+    const float top = std::round(area_[1] + d.max.y * scale);
+    const Texture* atlas = font->Picture().get();
+    const float inv = 1.0f / static_cast<float>(FontAtlas::kSize);
+    for (const auto& g : glyphs) {
+        const AtlasGlyph* a = font->Find(g.codePoint);
+        if (!a || a->width == 0) continue;
+        const float x0 = left + std::round(g.x), y1 = top - std::round(g.top);
+        PushUiQuad(atlas, x0, y1 - static_cast<float>(a->height), x0 + static_cast<float>(a->width), y1,
+                   static_cast<float>(a->x) * inv, static_cast<float>(a->y) * inv,
+                   static_cast<float>(a->x + a->width) * inv, static_cast<float>(a->y + a->height) * inv,
+                   g.color);
+    }
+}
+
+bool GlRenderer::SaveScreenshot(const std::string& path) {
+    if (lastFrame_.empty()) {
+        Log::Error("no frame kept to save: " + path);
+        return false;
+    }
+    const int w = lastFrameSize_[0], h = lastFrameSize_[1];
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    // OpenGL rows run from the bottom; the file's from the top.
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
+                    lastFrame_.data() + static_cast<std::size_t>(h - 1 - y) * w * 4, static_cast<std::size_t>(w) * 4);
+        auto* row = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
+        for (int x = 0; x < w; ++x) row[x * 4 + 3] = 255;
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) Log::Error("cannot write the picture " + path + ": " + IMG_GetError());
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// Draws a frame's list with OpenGL 3.3 core (only what OpenGL ES 3 also has): the 3D view
+// of each camera with instanced meshes, fog and camera-facing sprites, then the interface
+// on the 16:9 picture area. Draws of the same mesh and picture are batched into one
+// instanced call; interface quads of the same picture go out in one buffer.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+class FontAtlas;
+
+class GlRenderer : public RenderDevice {
+public:
+    // Needs a current OpenGL context. `fontPath` is the interface font.
+    explicit GlRenderer(std::string fontPath);
+    ~GlRenderer() override;
+
+    // Window size in pixels; the picture area is the largest centred 16:9 rectangle.
+    void SetWindowSize(int width, int height);
+    int ScreenWidth() const override { return area_[2]; }
+    int ScreenHeight() const override { return area_[3]; }
+    // Picture area in window pixels from the bottom-left: x, y, width, height.
+    const int* Area() const { return area_; }
+
+    void Draw(const DrawList& list) override;
+    bool SaveScreenshot(const std::string& path) override;
+    // Keep a copy of every drawn frame so that SaveScreenshot can write it (costs a read-back).
+    void SetKeepLastFrame(bool keep) { keepFrames_ = keep; }
+
+private:
+    struct Batch;
+    void DrawCamera(const CameraView& cam);
+    void DrawUi(const std::vector<UiDraw>& ui);
+    void FlushUi();
+    void PushUiQuad(const Texture* tex, float x0, float y0, float x1, float y1, float u0,
+                    float v0, float u1, float v1, const Color& c);
+    void DrawText(const UiDraw& d, float scale);
+    unsigned TextureName(const Texture& tex);
+    unsigned MeshVao(const Mesh& mesh);
+    FontAtlas* Font(int pixelSize);
+
+    std::string fontPath_;
+    bool fontMissingLogged_ = false;
+    std::map<int, std::unique_ptr<FontAtlas>> fonts_;
+    int window_[2] = {1280, 720};
+    int area_[4] = {0, 0, 1280, 720};
+    unsigned meshProgram_ = 0, uiProgram_ = 0;
+    unsigned instanceBuffer_ = 0;
+    unsigned uiVao_ = 0, uiBuffer_ = 0;
+    std::vector<float> instanceData_;
+    std::vector<float> uiVertices_;
+    const Texture* uiTexture_ = nullptr;
+    std::shared_ptr<Mesh> spriteQuad_;
+    int uMeshViewProj_ = -1, uMeshView_ = -1, uFogColor_ = -1, uFogDensity_ = -1, uLit_ = -1,
+        uMeshTex_ = -1, uUiProj_ = -1, uUiTex_ = -1;
+    bool keepFrames_ = false;
+    std::vector<std::uint8_t> lastFrame_;
+    int lastFrameSize_[2] = {0, 0};
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+// Building a frame's draw list from the scenes.
+#include "engine/render/FrameCollector.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+void FrameCollector::Collect(const SceneManager& scenes, int screenWidth, int screenHeight, DrawList& out) {
+    out.Clear();
+    std::vector<Camera*> cameras;
+    for (Camera* c : scenes.FindObjectsOfType<Camera>())
+        if (c->IsEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    if (!cameras.empty()) {
+        std::vector<MeshDraw> meshes;
+        for (MeshRenderer* r : scenes.FindObjectsOfType<MeshRenderer>()) {
+            if (!r->IsEnabled() || !r->mesh) continue;
+            meshes.push_back({r->mesh.get(), r->material.get(), r->Object().GetTransform().LocalToWorld()});
+        }
+        std::vector<SpriteRenderer*> sprites;
+        for (SpriteRenderer* s : scenes.FindObjectsOfType<SpriteRenderer>())
+            if (s->IsEnabled() && s->sprite) sprites.push_back(s);
+
+        for (Camera* c : cameras) {
+            CameraView v;
+            v.view = c->ViewMatrix();
+            v.projection = c->ProjectionMatrix(screenWidth, screenHeight);
+            v.viewport = c->viewport;
+            v.clearColor = c->background;
+            v.fog = c->fog;
+            v.fogColor = c->fogColor;
+            v.fogDensity = c->fogDensity;
+            v.meshes = meshes;
+            const glm::vec3 eye = c->Object().GetTransform().Position();
+            for (SpriteRenderer* s : sprites) {
+                const Sprite& sp = *s->sprite;
+                const float ppu = sp.pixelsPerUnit > 0.0f ? sp.pixelsPerUnit : 100.0f;
+                const glm::vec3 size{static_cast<float>(sp.rect.width) / ppu, static_cast<float>(sp.rect.height) / ppu, 1.0f};
+                const Transform& t = s->Object().GetTransform();
+                glm::mat4 m = t.LocalToWorld();
+                if (s->faceCamera) {
+                    // Keep position and scale, turn the quad about the vertical to the camera.
+                    const glm::vec3 pos = t.Position();
+                    const glm::vec3 toCam = eye - pos;
+                    const float yaw = std::atan2(-toCam.x, -toCam.z);  // the face (-z side) to the camera
+                    const glm::vec3 scale{glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))};
+                    m = glm::translate(glm::mat4(1.0f), pos) * glm::rotate(glm::mat4(1.0f), yaw, {0, 1, 0}) *
+                        glm::scale(glm::mat4(1.0f), scale);
+                }
+                v.sprites.push_back({&sp, s->color, m * glm::scale(glm::mat4(1.0f), size)});
+            }
+            out.cameras.push_back(std::move(v));
+        }
+    }
+
+    for (const UiElement& e : UiTree::Collect(scenes)) {
+        UiDraw d;
+        d.min = e.rect.min;
+        d.max = e.rect.max;
+        d.color = e.graphic->color;
+        if (auto* img = dynamic_cast<const Image*>(e.graphic)) {
+            d.kind = UiDraw::Kind::Image;
+            d.sprite = img->sprite.get();
+        } else if (auto* txt = dynamic_cast<const Text*>(e.graphic)) {
+            d.kind = UiDraw::Kind::Text;
+            d.text = txt->text;
+            d.fontSize = txt->fontSize * e.rect.scale.y;
+            d.alignment = txt->alignment;
+            d.richText = txt->richText;
+            d.lineSpacing = txt->lineSpacing;
+        } else {
+            continue;
+        }
+        out.ui.push_back(std::move(d));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// The render device in use.
+#include "engine/render/RenderDevice.h"
+
+#include "engine/backend/headless/HeadlessRenderDevice.h"
+
+namespace engine {
+
+namespace {
+RenderDevice* g_current = nullptr;
+}  // namespace
+
+RenderDevice& RenderDevice::Current() {
+    static HeadlessRenderDevice headless;
+    return g_current ? *g_current : headless;
+}
+
+RenderDevice* RenderDevice::SetCurrent(RenderDevice* device) {
+    RenderDevice* old = g_current;
+    g_current = device;
+    return old;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// Placement of interface rectangles.
+#include "engine/ui/RectTransform.h"
+
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+glm::vec2 RectTransform::LocalPosition() const {
+    const auto& p = Object().GetTransform().LocalPosition();
+    return {p.x, p.y};
+}
+
+void RectTransform::SetLocalPosition(glm::vec2 p) {
+    auto& t = Object().GetTransform();
+    t.SetLocalPosition({p.x, p.y, t.LocalPosition().z});
+}
+
+CanvasRect RectTransform::Place(const CanvasRect& parent) const {
+    const Transform& t = Object().GetTransform();
+    const glm::vec2 local{t.LocalPosition().x, t.LocalPosition().y};
+    const glm::vec2 scale = parent.scale * glm::vec2(t.LocalScale().x, t.LocalScale().y);
+    const glm::vec2 parentSize = parent.Size() / glm::max(parent.scale, glm::vec2(1e-6f));
+    const glm::vec2 size = stretch_ ? parentSize + size_ : size_;
+    const glm::vec2 anchorPoint = parent.min + anchor_ * parent.Size();
+    const glm::vec2 pivotPoint = anchorPoint + local * parent.scale;
+    CanvasRect r;
+    r.min = pivotPoint - pivot_ * size * scale;
+    r.max = r.min + size * scale;
+    r.scale = scale;
+    return r;
+}
+
+CanvasRect RectTransform::CanvasBounds() { return {{0.0f, 0.0f}, {960.0f, 540.0f}, {1.0f, 1.0f}}; }
+
+CanvasRect RectTransform::WorldRect(const SceneObject& object) {
+    if (object.GetComponent<Canvas>() || !object.Parent()) {
+        if (object.GetComponent<Canvas>()) return CanvasBounds();
+        const auto* rt = object.GetComponent<RectTransform>();
+        return rt ? rt->Place(CanvasBounds()) : CanvasBounds();
+    }
+    const CanvasRect parent = WorldRect(*object.Parent());
+    const auto* rt = object.GetComponent<RectTransform>();
+    if (!rt) {
+        CanvasRect r = parent;
+        const auto& p = object.GetTransform().LocalPosition();
+        r.min += glm::vec2(p.x, p.y) * parent.scale;
+        r.max += glm::vec2(p.x, p.y) * parent.scale;
+        return r;
+    }
+    return rt->Place(parent);
+}
+
+}  // namespace engine

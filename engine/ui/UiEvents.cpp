@@ -1,0 +1,70 @@
+// Pointer routing for the interface.
+#include "engine/ui/UiEvents.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+namespace {
+
+Ref<Button> g_pressed;
+
+SceneObject* Handler(SceneObject* hit) {
+    for (SceneObject* o = hit; o; o = o->Parent())
+        if (o->GetComponent<EventTrigger>() || o->GetComponent<Button>()) return o;
+    return nullptr;
+}
+
+Button* ButtonAbove(SceneObject* hit) {
+    for (SceneObject* o = hit; o; o = o->Parent())
+        if (auto* b = o->GetComponent<Button>()) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+SceneObject* UiEvents::Target(const SceneManager& scenes, glm::vec2 point) {
+    Graphic* g = UiTree::HitTest(scenes, point);
+    if (!g) return nullptr;
+    SceneObject* h = Handler(&g->Object());
+    return h ? h : &g->Object();
+}
+
+void UiEvents::PointerDown(const SceneManager& scenes, glm::vec2 point) {
+    g_pressed.Reset();
+    Graphic* g = UiTree::HitTest(scenes, point);
+    if (!g) return;
+    SceneObject* handler = Handler(&g->Object());
+    g_pressed = ButtonAbove(&g->Object());
+    if (!handler) return;
+    const PointerEvent event{point};
+    std::vector<Ref<EventTrigger>> triggers;
+    for (EventTrigger* t : handler->GetComponents<EventTrigger>()) triggers.emplace_back(t);
+    for (const auto& t : triggers)
+        if (t) t->PointerDown(event);
+}
+
+void UiEvents::PointerUp(const SceneManager& scenes, glm::vec2 point) {
+    Ref<Button> pressed = g_pressed;
+    g_pressed.Reset();
+    if (!pressed) return;
+    Graphic* g = UiTree::HitTest(scenes, point);
+    if (g && ButtonAbove(&g->Object()) == pressed.Get()) pressed->Click();
+}
+
+void UiEvents::Tap(const SceneManager& scenes, glm::vec2 point) {
+    PointerDown(scenes, point);
+    PointerUp(scenes, point);
+}
+
+void UiEvents::Process(const SceneManager& scenes) {
+    const glm::vec2 p = Input::PointerPosition();
+    if (Input::PointerBegan()) PointerDown(scenes, p);
+    if (Input::PointerEnded()) PointerUp(scenes, p);
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// Routes pointer presses to the interface: a press goes to the topmost element under it
+// that takes presses, then up its parents to the first object with a pointer-down entry or
+// a button. A blocker image without handlers therefore swallows the press. A click is
+// reported to the button when the press ends on the button it began on.
+#pragma once
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+class SceneManager;
+class SceneObject;
+
+class UiEvents {
+public:
+    // The object that would handle a press at the point (or the hit element when none
+    // handles it), or nullptr when nothing is there.
+    static SceneObject* Target(const SceneManager& scenes, glm::vec2 point);
+    static void PointerDown(const SceneManager& scenes, glm::vec2 point);
+    static void PointerUp(const SceneManager& scenes, glm::vec2 point);
+    // A press that begins and ends at the point (what a tap does).
+    static void Tap(const SceneManager& scenes, glm::vec2 point);
+    // Routes this frame's pointer edges of Input.
+    static void Process(const SceneManager& scenes);
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// Drawing order and hit-testing of the interface.
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+
+bool HasCanvasAbove(const SceneObject& o) {
+    for (const SceneObject* p = o.Parent(); p; p = p->Parent())
+        if (p->GetComponent<Canvas>()) return true;
+    return false;
+}
+
+void Walk(const SceneObject& o, const CanvasRect& parent, bool isRoot, std::vector<UiElement>& out) {
+    if (!o.ActiveInHierarchy() || o.IsDestroying()) return;
+    CanvasRect rect;
+    if (isRoot) {
+        rect = RectTransform::CanvasBounds();
+    } else if (const auto* rt = o.GetComponent<RectTransform>()) {
+        rect = rt->Place(parent);
+    } else {
+        rect = parent;
+        const auto& p = o.GetTransform().LocalPosition();
+        rect.min += glm::vec2(p.x, p.y) * parent.scale;
+        rect.max += glm::vec2(p.x, p.y) * parent.scale;
+    }
+    for (Graphic* g : o.GetComponents<Graphic>())
+        if (g->IsEnabled()) out.push_back({g, rect});
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) Walk(o.Child(i), rect, false, out);
+}
+
+}  // namespace
+
+std::vector<UiElement> UiTree::Collect(const SceneManager& scenes) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : scenes.FindObjectsOfType<Canvas>())
+        if (c->IsEnabled() && !HasCanvasAbove(c->Object())) canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::vector<UiElement> out;
+    for (const Canvas* c : canvases) Walk(c->Object(), RectTransform::CanvasBounds(), true, out);
+    return out;
+}
+
+Graphic* UiTree::HitTest(const SceneManager& scenes, glm::vec2 point) {
+    const auto all = Collect(scenes);
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (it->graphic->raycastTarget && it->rect.Contains(point)) return it->graphic;
+    return nullptr;
+}
+
+}  // namespace engine
