@@ -15,7 +15,14 @@ bool IsShared(const std::string& id) {
     return std::find(std::begin(kSharedIds), std::end(kSharedIds), id) != std::end(kSharedIds);
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.push_back('"');
+    out.append(text);
+    out.push_back('"');
+    return out;
+}
 
 [[noreturn]] void Fail(const MasterDataChecks::Origin& at, const std::string& rule) {
     throw DataTableError(at.table, at.line, rule);
