@@ -34,7 +34,7 @@ protected:
         return item;
     }
 
-    ItemTestWorld world;
+    ItemInstanceTestWorld world;
     ScriptedRandom random;
 
 private:

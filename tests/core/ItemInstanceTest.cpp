@@ -30,7 +30,7 @@ protected:
         return item;
     }
 
-    ItemTestWorld world;
+    ItemInstanceTestWorld world;
     ScriptedRandom random;
 
 private:

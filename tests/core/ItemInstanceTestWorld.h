@@ -13,9 +13,9 @@
 #include "core/MemoryDef.h"
 #include "core/PlayerContext.h"
 
-class ItemTestWorld final : public GameDataLookup, public PlayerContext {
+class ItemInstanceTestWorld final : public GameDataLookup, public PlayerContext {
 public:
-    ItemTestWorld() : data_(*this), player_(*this) {}
+    ItemInstanceTestWorld() : data_(*this), player_(*this) {}
 
     ItemDef& AddItem(const std::string& id, ItemCategory category, int price = 100, int p0 = 0, int p1 = 0,
                      int limitBase = 0, int slotMin = 0, int slotMax = 0, const std::string& name = "") {

@@ -55,7 +55,7 @@ protected:
         return item;
     }
 
-    ItemTestWorld world;
+    ItemInstanceTestWorld world;
     ScriptedRandom random;
 
 private:
