@@ -28,7 +28,7 @@ protected:
         return set;
     }
 
-    static ItemInstance Piece(const std::string& id) {
+    static ItemInstance Gear(const std::string& id) {
         ItemInstance item;
         item.ID = id;
         return item;
@@ -96,7 +96,7 @@ TEST_F(AilmentStateTest, OwnerResistancesAndBlocks) {
     EXPECT_TRUE(Try(state, AilmentKind::MAHI, 100, 50));
 
     member.Unequip(2);
-    member.Equip(1, Piece("mahisirazu"), false);
+    member.Equip(1, Gear("mahisirazu"), false);
     state.ClearAll();
     EXPECT_FALSE(Try(state, AilmentKind::MAHI, 100, std::nullopt));
     EXPECT_TRUE(Try(state, AilmentKind::POISON, 100, 0));

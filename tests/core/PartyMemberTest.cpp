@@ -47,7 +47,7 @@ protected:
         world.AddItem("kamegohu", ItemCategory::AMULET, 100, 9);
     }
 
-    static ItemInstance Piece(const std::string& id, std::initializer_list<const char*> memories = {}) {
+    static ItemInstance Gear(const std::string& id, std::initializer_list<const char*> memories = {}) {
         ItemInstance item;
         item.ID = id;
         item.found = true;
@@ -103,10 +103,10 @@ TEST_F(PartyMemberTest, NewMembers) {
 
 TEST_F(PartyMemberTest, SkillListFollowsSlotsFlagsAndRowOrder) {
     PartyMember member;
-    ItemInstance sword = Piece("sword", {"singan", "hpp3", "hpp1", "defp4", "defp1", "oddslot", "hpp1"});
+    ItemInstance sword = Gear("sword", {"singan", "hpp3", "hpp1", "defp4", "defp1", "oddslot", "hpp1"});
     sword.memoryMax = 6;  // the last hpp1 lies beyond the usable slots
     member.Equip(0, sword, false);
-    member.Equip(1, Piece("plate", {"defp4", "defp4", "defp1", "defp1", "hpp1"}), false);
+    member.Equip(1, Gear("plate", {"defp4", "defp4", "defp1", "defp1", "hpp1"}), false);
     EXPECT_EQ(member.GetSkills(),
               (std::vector<std::string>{"hpp1", "hpp1", "hpp3", "singan", "defp4", "defp1", "defp1"}));
     EXPECT_EQ(member.CountSkill("hpp1"), 2);
@@ -126,36 +126,36 @@ TEST_F(PartyMemberTest, StatisticsFromMemoriesAmuletsAilmentsAndBoosts) {
     };
     const ItemInstance none;
     const std::vector<Case> cases = {
-        {"weapon", Piece("sword"), none, none, false, false, false, {40, 22, 10, 95, 0, 5}},
-        {"weapon and armour", Piece("sword"), Piece("plate"), none, false, false, false, {40, 22, 18, 95, 20, 5}},
-        {"numbered families", Piece("sword", {"atkp2", "atkp2", "hitp5", "hpp20", "hpp1"}), Piece("plate", {"avdp3"}),
+        {"weapon", Gear("sword"), none, none, false, false, false, {40, 22, 10, 95, 0, 5}},
+        {"weapon and armour", Gear("sword"), Gear("plate"), none, false, false, false, {40, 22, 18, 95, 20, 5}},
+        {"numbered families", Gear("sword", {"atkp2", "atkp2", "hitp5", "hpp20", "hpp1"}), Gear("plate", {"avdp3"}),
          none, false, false, false, {61, 26, 18, 100, 23, 5}},
-        {"sozaihane counts once", Piece("sword", {"sozaihane", "sozaihane"}), none, none, false, false, false,
+        {"sozaihane counts once", Gear("sword", {"sozaihane", "sozaihane"}), none, none, false, false, false,
          {45, 27, 15, 95, 0, 5}},
-        {"kinzokubody", none, Piece("plate", {"kinzokubody"}), none, false, false, false, {60, 10, 21, 90, 20, 5}},
-        {"perumotsubasa", Piece("sword", {"perumotsubasa"}), none, none, false, false, false,
+        {"kinzokubody", none, Gear("plate", {"kinzokubody"}), none, false, false, false, {60, 10, 21, 90, 20, 5}},
+        {"perumotsubasa", Gear("sword", {"perumotsubasa"}), none, none, false, false, false,
          {40, 28, 6, 95, 0, 9}},
-        {"ittenshuchu", none, none, Piece("kamegohu", {"ittenshuchu"}), false, false, false,
+        {"ittenshuchu", none, none, Gear("kamegohu", {"ittenshuchu"}), false, false, false,
          {40, 7, 19, 105, 0, 5}},
-        {"singan and perumotsubasa", Piece("sword", {"singan", "perumotsubasa"}), none, none, false, false, false,
+        {"singan and perumotsubasa", Gear("sword", {"singan", "perumotsubasa"}), none, none, false, false, false,
          {40, 28, 6, 95, 0, 14}},
-        {"kengogohu armour replaces critical", Piece("sword", {"singan"}), Piece("kengogohu"), none, false, false,
+        {"kengogohu armour replaces critical", Gear("sword", {"singan"}), Gear("kengogohu"), none, false, false,
          false, {40, 22, 13, 95, 5, 30}},
-        {"hp amulet", none, none, Piece("tairyokugohu"), false, false, false, {65, 10, 10, 90, 0, 5}},
-        {"other hp amulet", none, none, Piece("kenkogohu"), false, false, false, {55, 10, 10, 90, 0, 5}},
-        {"attack amulet", none, none, Piece("kinnikugohu"), false, false, false, {40, 16, 10, 90, 0, 5}},
-        {"wideattack halves", none, none, Piece("kinnikugohu", {"atkp5", "wideattack"}), false, false, false,
+        {"hp amulet", none, none, Gear("tairyokugohu"), false, false, false, {65, 10, 10, 90, 0, 5}},
+        {"other hp amulet", none, none, Gear("kenkogohu"), false, false, false, {55, 10, 10, 90, 0, 5}},
+        {"attack amulet", none, none, Gear("kinnikugohu"), false, false, false, {40, 16, 10, 90, 0, 5}},
+        {"wideattack halves", none, none, Gear("kinnikugohu", {"atkp5", "wideattack"}), false, false, false,
          {40, 10, 10, 90, 0, 5}},
-        {"wideattack on 15", none, none, Piece("kamegohu", {"atkp5", "wideattack"}), false, false, false,
+        {"wideattack on 15", none, none, Gear("kamegohu", {"atkp5", "wideattack"}), false, false, false,
          {40, 7, 19, 90, 0, 5}},
-        {"wideattack with a weapon", Piece("sword", {"wideattack"}), none, none, false, false, false,
+        {"wideattack with a weapon", Gear("sword", {"wideattack"}), none, none, false, false, false,
          {40, 11, 10, 95, 0, 5}},
-        {"misfortune", Piece("sword"), Piece("plate"), none, true, false, false, {40, 16, 18, 71, 20, 5}},
-        {"misfortune after wideattack", none, none, Piece("kamegohu", {"atkp5", "wideattack"}), true, false, false,
+        {"misfortune", Gear("sword"), Gear("plate"), none, true, false, false, {40, 16, 18, 71, 20, 5}},
+        {"misfortune after wideattack", none, none, Gear("kamegohu", {"atkp5", "wideattack"}), true, false, false,
          {40, 5, 19, 67, 0, 5}},
-        {"max hp boost", none, none, Piece("kamegohu", {"hpp3"}), false, true, false, {64, 10, 19, 90, 0, 5}},
+        {"max hp boost", none, none, Gear("kamegohu", {"hpp3"}), false, true, false, {64, 10, 19, 90, 0, 5}},
         {"attack boost", none, none, none, false, false, true, {40, 17, 10, 90, 0, 5}},
-        {"attack boost before wideattack", none, none, Piece("kamegohu", {"wideattack"}), false, false, true,
+        {"attack boost before wideattack", none, none, Gear("kamegohu", {"wideattack"}), false, false, true,
          {40, 8, 19, 90, 0, 5}},
     };
     for (const Case& c : cases) {
@@ -176,7 +176,7 @@ TEST_F(PartyMemberTest, StatisticsHaveFloors) {
         if (m.id == "perumotsubasa") m.params = {50, 0};
     }
     PartyMember member;
-    member.Equip(0, Piece("sword", {"ittenshuchu", "perumotsubasa"}), false);
+    member.Equip(0, Gear("sword", {"ittenshuchu", "perumotsubasa"}), false);
     member.ailments.count[static_cast<std::size_t>(AilmentKind::YAKU)] = 4;
     EXPECT_EQ(member.GetAttack(), 1);
     EXPECT_EQ(member.GetDefence(), 1);
@@ -187,7 +187,7 @@ TEST_F(PartyMemberTest, StatisticsHaveFloors) {
     }
     world.AddMemory("atkp3");
     member.Unequip(0);
-    member.Equip(2, Piece("kamegohu", {"ittenshuchu", "atkp3"}), false);
+    member.Equip(2, Gear("kamegohu", {"ittenshuchu", "atkp3"}), false);
     EXPECT_EQ(member.GetAttack(), 6);  // 9 under misfortune: 6.75 truncated
 }
 
@@ -224,18 +224,18 @@ TEST_F(PartyMemberTest, HpAndSkillPointsStayInTheirRanges) {
 
 TEST_F(PartyMemberTest, EquipmentChangesAndHp) {
     PartyMember member;
-    member.Equip(2, Piece("tairyokugohu"), false);
+    member.Equip(2, Gear("tairyokugohu"), false);
     member.SetHp(65);
-    member.Equip(2, Piece("kenkogohu"), true);  // keeps hp above the new max away from home
+    member.Equip(2, Gear("kenkogohu"), true);  // keeps hp above the new max away from home
     EXPECT_EQ(member.GetHp(), 65);
-    member.Equip(2, Piece("kenkogohu"), false);
+    member.Equip(2, Gear("kenkogohu"), false);
     EXPECT_EQ(member.GetHp(), 55);
     member.Unequip(2);
     EXPECT_EQ(member.GetHp(), 40);
 
     world.home = true;
     member.SetHp(3);
-    member.Equip(2, Piece("tairyokugohu"), false);
+    member.Equip(2, Gear("tairyokugohu"), false);
     EXPECT_EQ(member.GetHp(), 65);
     member.SetHp(3);
     member.Unequip(2);
@@ -243,13 +243,13 @@ TEST_F(PartyMemberTest, EquipmentChangesAndHp) {
 
     std::string logged;
     const auto sink = engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { logged = text; });
-    member.Equip(3, Piece("sword"), false);
+    member.Equip(3, Gear("sword"), false);
     member.Unequip(-1);
     engine::Log::SetSink(sink);
     EXPECT_NE(logged.find("Unequip"), std::string::npos);
     for (const ItemInstance& item : member.GetEquip()) EXPECT_TRUE(item.IsEmpty());
 
-    ItemInstance cursed = Piece("plate");
+    ItemInstance cursed = Gear("plate");
     cursed.SetCursed(true);
     EXPECT_FALSE(member.HasCursedEquip());
     member.Equip(1, cursed, false);
@@ -258,7 +258,7 @@ TEST_F(PartyMemberTest, EquipmentChangesAndHp) {
 
 TEST_F(PartyMemberTest, BattleFlagsRecoveryAndReset) {
     PartyMember member;
-    member.Equip(0, Piece("sword", {"hpp3"}), false);
+    member.Equip(0, Gear("sword", {"hpp3"}), false);
     member.maxHpBoost = true;
     member.SetHp(60);  // boosted max is 64
     member.counter = member.battleMarkA = member.battleMarkB = member.attackBoost = member.decoy = true;
@@ -273,7 +273,7 @@ TEST_F(PartyMemberTest, BattleFlagsRecoveryAndReset) {
     EXPECT_FLOAT_EQ(member.nextAttackRate, 1.0f);
     EXPECT_TRUE(member.IsDown());
 
-    member.Equip(0, Piece("sword"), true);  // hp 43 kept above the max of 40
+    member.Equip(0, Gear("sword"), true);  // hp 43 kept above the max of 40
     member.ClearBattleFlags();              // without a boost hp is left alone
     EXPECT_EQ(member.GetHp(), 43);
 
@@ -296,7 +296,7 @@ TEST_F(PartyMemberTest, BattleFlagsRecoveryAndReset) {
 
 TEST_F(PartyMemberTest, CopiesAndMovesOwnTheirAilments) {
     PartyMember original(1);
-    original.Equip(0, Piece("sword", {"hpp3"}), false);
+    original.Equip(0, Gear("sword", {"hpp3"}), false);
     original.ailments.count[0] = 25;
 
     PartyMember copy(original);
