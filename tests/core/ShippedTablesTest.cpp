@@ -12,6 +12,7 @@
 
 #include "core/ItemCategory.h"
 #include "core/MasterDataTables.h"
+#include "core/TableReader.h"
 
 namespace {
 
@@ -68,6 +69,25 @@ protected:
 
 MasterDataTables* ShippedTablesTest::data = nullptr;
 std::string ShippedTablesTest::loadError;
+
+// A comma inside a text would split it, and the cells past those a table reads are dropped
+// silently: every row must have exactly its table's cells.
+TEST(ShippedTableShapes, EveryRowHasExactlyItsTablesCells) {
+    const struct {
+        std::string_view table;
+        std::size_t cells;
+    } tables[] = {{MasterDataTables::kMemoryTable, 8},
+                  {MasterDataTables::kItemTable, 9},
+                  {MasterDataTables::kEquipmentTable, 11},
+                  {MasterDataTables::kEnemyTable, 13}};
+    for (const auto& t : tables) {
+        const std::string text = MustRead(t.table);
+        const auto lines = TableReader::SplitLines(text);
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            EXPECT_EQ(TableReader::SplitCells(lines[i]).size(), t.cells) << t.table << " line " << i + 1;
+        }
+    }
+}
 
 TEST_F(ShippedTablesTest, ItemsTheRulesNameExistInTheirCategory) {
     ExpectItems({"returncode", "extendcode", "crackcode", "ticketcode"}, ItemCategory::CODE);
