@@ -91,14 +91,16 @@ glm::quat Transform::FromEuler(const glm::vec3& ypr) {
 glm::vec3 Transform::ToEuler(const glm::quat& q) {
     // The matrix of yaw * pitch * roll, read as m[column][row].
     const glm::mat3 m = glm::mat3_cast(q);
-    const float sinPitch = std::clamp(-m[2][1], -1.0f, 1.0f);
-    const float pitch = std::asin(sinPitch);
+    const float sinPitch = -m[2][1];
+    const float cosPitch = std::sqrt(m[2][0] * m[2][0] + m[2][2] * m[2][2]);
+    const float pitch = std::atan2(sinPitch, cosPitch);
     float yaw = 0.0f;
     float roll = 0.0f;
-    if (std::fabs(sinPitch) < 0.99999f) {
+    if (cosPitch > 1e-5f) {
         yaw = std::atan2(m[2][0], m[2][2]);
         roll = std::atan2(m[0][1], m[1][1]);
     } else {
+        // Looking straight up or down: yaw and roll turn about the same axis; all goes to yaw.
         yaw = std::atan2(-m[0][2], m[0][0]);
     }
     return glm::degrees(glm::vec3(yaw, pitch, roll));

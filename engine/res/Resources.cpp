@@ -101,6 +101,10 @@ std::optional<std::string> Resources::ReadTextFile(const std::filesystem::path& 
 std::shared_ptr<const TextAsset> Resources::LoadText(std::string_view path) {
     const std::string key(path);
     if (auto cached = texts_.Find(key)) return cached;
+    if (!IsSafePath(path)) {
+        Log::Error("resources: refused the path \"" + key + "\"");
+        return nullptr;
+    }
     const auto file = Resolve(path, {".txt"});
     if (!file) {
         Log::Warning("resources: no text asset \"" + key + "\"");
