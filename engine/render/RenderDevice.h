@@ -18,6 +18,8 @@ public:
     virtual void Draw(const DrawList& list) = 0;
     // Writes the last drawn frame as a PNG; false (and logged) when it cannot.
     virtual bool SaveScreenshot(const std::string& path) = 0;
+    // Keep a copy of every drawn frame so that SaveScreenshot has one (costs a read-back).
+    virtual void KeepFrames(bool keep) { (void)keep; }
 
     // The device in use; the headless one when no back end has set another.
     static RenderDevice& Current();

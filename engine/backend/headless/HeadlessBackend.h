@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Backend.h"
+#include "engine/input/FrameInput.h"
 
 namespace engine {
 
@@ -11,9 +12,12 @@ class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(int width = 960, int height = 540) : width_(width), height_(height) {}
 
-    bool PollEvents() override { return !quitAsked_; }
+    bool PollEvents() override {
+        FrameInput::BeginStep();
+        return !quitAsked_;
+    }
     void Draw(SceneManager&) override { ++framesDrawn_; }
-    void Present() override {}
+    void Present() override { FrameInput::EndStep(); }
     bool IsHeadless() const override { return true; }
     bool KeepsRealTime() const override { return false; }
     int ScreenWidth() const override { return width_; }

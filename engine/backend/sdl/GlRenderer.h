@@ -30,8 +30,7 @@ public:
 
     void Draw(const DrawList& list) override;
     bool SaveScreenshot(const std::string& path) override;
-    // Keep a copy of every drawn frame so that SaveScreenshot can write it (costs a read-back).
-    void SetKeepLastFrame(bool keep) { keepFrames_ = keep; }
+    void KeepFrames(bool keep) override { keepFrames_ = keep; }
 
 private:
     struct Batch;

@@ -1,14 +1,197 @@
-// Stand-in for the windowed back end until it exists: runs headless and says so.
+// The windowed back end.
 #include "engine/backend/sdl/SdlBackend.h"
 
-#include "engine/backend/headless/HeadlessBackend.h"
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+#include <epoxy/gl.h>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/backend/sdl/GlRenderer.h"
+#include "engine/backend/sdl/MixerAudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/FrameInput.h"
+#include "engine/input/Input.h"
+#include "engine/render/FrameCollector.h"
+#include "engine/res/MissingAssetLog.h"
+#include "engine/res/Resources.h"
+#include "engine/res/Sprites.h"
 
 namespace engine {
 
+namespace {
+
+// PNG pictures decoded with SDL2_image into RGBA rows from the top.
+bool DecodePicture(const std::filesystem::path& file, Texture& out) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return false;
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    out.nearestFilter = true;
+    ++out.revision;
+    return true;
+}
+
+std::optional<Key> KeyOf(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_RETURN: return Key::Return;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_F11: return Key::F11;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const BackendOptions& options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
+        return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    const int w = options.width >= 320 ? options.width : 1280;
+    const int h = options.height >= 180 ? options.height : 720;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+        return;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        Log::Error(std::string("no OpenGL 3.3 context: ") + SDL_GetError());
+        return;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
+        Log::Info("no synchronisation with the display; frames are paced by the clock");
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+
+    std::string font;
+    if (auto f = Resources::Current().Resolve(kFont, {".ttf", ".otf"})) font = f->string();
+    else MissingAssetLog::Report("font", kFont);
+    renderer_ = std::make_unique<GlRenderer>(font);
+    UpdateSize();
+    RenderDevice::SetCurrent(renderer_.get());
+    Sprites::SetDecoder(DecodePicture);
+
+    audio_ = std::make_unique<MixerAudioDevice>(1024);
+    if (audio_->Ok()) AudioDevice::SetCurrent(audio_.get());
+    Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+
+SdlBackend::~SdlBackend() {
+    if (AudioDevice* d = &AudioDevice::Current(); d == audio_.get()) AudioDevice::SetCurrent(nullptr);
+    audio_.reset();
+    if (renderer_ && &RenderDevice::Current() == renderer_.get()) RenderDevice::SetCurrent(nullptr);
+    Sprites::SetDecoder(nullptr);
+    renderer_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+int SdlBackend::ScreenWidth() const { return renderer_ ? renderer_->ScreenWidth() : 1280; }
+int SdlBackend::ScreenHeight() const { return renderer_ ? renderer_->ScreenHeight() : 720; }
+
+void SdlBackend::UpdateSize() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    renderer_->SetWindowSize(w, h);
+}
+
+void SdlBackend::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateSize();
+}
+
+glm::vec2 SdlBackend::ToCanvas(int x, int y) const {
+    // Window coordinates (points, from the top) to drawable pixels, then to the canvas.
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    const float px = static_cast<float>(x) * dw / std::max(ww, 1);
+    const float py = static_cast<float>(dh) - static_cast<float>(y) * dh / std::max(wh, 1);
+    const int* a = renderer_->Area();
+    return {(px - a[0]) * 960.0f / a[2], (py - a[1]) * 540.0f / a[3]};
+}
+
+bool SdlBackend::PollEvents() {
+    if (!renderer_) return false;
+    Input::EndFrame();
+    bool keepGoing = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: keepGoing = false; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateSize();
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (e.key.repeat) break;
+                if (auto k = KeyOf(e.key.keysym.sym)) {
+                    Input::SetKey(*k, e.type == SDL_KEYDOWN);
+                    if (*k == Key::F11 && e.type == SDL_KEYDOWN) ToggleFullScreen();
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches also arrive as mouse presses (SDL's default), so one path serves both.
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    Input::SetPointer(e.type == SDL_MOUSEBUTTONDOWN, ToCanvas(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION: Input::MovePointer(ToCanvas(e.motion.x, e.motion.y)); break;
+            default: break;
+        }
+    }
+    FrameInput::BeginStep();
+    return keepGoing;
+}
+
+void SdlBackend::Draw(SceneManager& scenes) {
+    if (!renderer_) return;
+    FrameCollector::Collect(scenes, ScreenWidth(), ScreenHeight(), list_);
+    renderer_->Draw(list_);
+}
+
+void SdlBackend::Present() {
+    if (window_) SDL_GL_SwapWindow(window_);
+}
+
 std::unique_ptr<Backend> CreateSdlBackend(const BackendOptions& options) {
-    Log::Info("no windowed back end yet: running headless");
-    return std::make_unique<HeadlessBackend>(options.width, options.height);
+    auto backend = std::make_unique<SdlBackend>(options);
+    if (!backend->Ok()) return nullptr;
+    return backend;
 }
 
 }  // namespace engine

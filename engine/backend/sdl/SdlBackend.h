@@ -1,11 +1,55 @@
-// Makes the windowed back end on SDL2 and OpenGL.
+// The windowed back end on SDL2 and OpenGL 3.3: a resizable window (F11 switches full
+// screen), the 16:9 picture letterboxed in it, drawing synchronised with the display, the
+// pointer and keys fed to Input, sound through SDL2_mixer (silent when there is no sound
+// device). The screen the game sees is the 16:9 picture area. Closing the window ends the
+// main loop.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/core/Backend.h"
+#include "engine/render/DrawList.h"
+
+struct SDL_Window;
+typedef void* SDL_GLContext;
 
 namespace engine {
 
+class GlRenderer;
+class MixerAudioDevice;
+
+class SdlBackend : public Backend {
+public:
+    // The interface font, a resource path without extension (.ttf or .otf).
+    static constexpr const char* kFont = "fonts/DotGothic16-Regular";
+
+    explicit SdlBackend(const BackendOptions& options);
+    ~SdlBackend() override;
+    bool Ok() const { return renderer_ != nullptr; }
+
+    bool PollEvents() override;
+    void Draw(SceneManager& scenes) override;
+    void Present() override;
+    bool IsHeadless() const override { return false; }
+    bool KeepsRealTime() const override { return true; }
+    int ScreenWidth() const override;
+    int ScreenHeight() const override;
+
+    void ToggleFullScreen();
+    GlRenderer* Renderer() const { return renderer_.get(); }
+
+private:
+    void UpdateSize();
+    glm::vec2 ToCanvas(int x, int y) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<MixerAudioDevice> audio_;
+    DrawList list_;
+};
+
+// Makes the windowed back end; nullptr (logged) when no window can be opened.
 std::unique_ptr<Backend> CreateSdlBackend(const BackendOptions& options);
 
 }  // namespace engine

@@ -1,0 +1,14 @@
+// What every back end does around each fixed step for the presentation layer: at the start
+// (after the platform's events are in Input) finish the asynchronous sprite loads and route
+// the pointer's presses to the interface; at the end clear the step's input edges.
+#pragma once
+
+namespace engine {
+
+class FrameInput {
+public:
+    static void BeginStep();
+    static void EndStep();
+};
+
+}  // namespace engine
