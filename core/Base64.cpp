@@ -2,15 +2,25 @@
 
 #include <openssl/evp.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+enum CharClass : unsigned char { kInvalid, kLetter, kPad, kSpace };
 
-bool IsAlphabet(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+// The class of every byte, so that checking a long text is one table look-up per byte.
+constexpr std::array<unsigned char, 256> MakeClasses() {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 'A'; c <= 'Z'; ++c) classes[c] = kLetter;
+    for (int c = 'a'; c <= 'z'; ++c) classes[c] = kLetter;
+    for (int c = '0'; c <= '9'; ++c) classes[c] = kLetter;
+    classes['+'] = classes['/'] = kLetter;
+    classes['='] = kPad;
+    for (int c : {' ', '\t', '\n', '\r', '\f', '\v'}) classes[c] = kSpace;
+    return classes;
 }
+constexpr std::array<unsigned char, 256> kClasses = MakeClasses();
 
 }  // namespace
 
@@ -23,24 +33,36 @@ std::string Base64::Encode(std::string_view bytes) {
 }
 
 std::string Base64::Decode(std::string_view text) {
-    std::string clean;
-    clean.reserve(text.size());
-    std::size_t padding = 0;
-    for (char c : text) {
-        if (IsSpace(c)) continue;
-        if (c == '=') {
-            ++padding;
-        } else if (!IsAlphabet(c) || padding > 0) {
-            throw std::invalid_argument("not Base64: unexpected character");
-        }
-        clean.push_back(c);
+    auto isSpace = [](char c) { return kClasses[static_cast<unsigned char>(c)] == kSpace; };
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    bool spaces = false;
+    for (unsigned char c : text) {
+        unsigned char kind = kClasses[c];
+        if (kind == kInvalid) throw std::invalid_argument("not Base64: unexpected character");
+        spaces |= kind == kSpace;
     }
-    if (clean.size() % 4 != 0 || padding > 2) throw std::invalid_argument("not Base64: bad length or padding");
-    if (clean.empty()) return {};
+    std::string clean;
+    if (spaces) {  // line breaks inside: copy without them
+        clean.resize(text.size());
+        std::size_t length = 0;
+        for (char c : text) {
+            clean[length] = c;
+            length += !isSpace(c);
+        }
+        clean.resize(length);
+        text = clean;
+    }
+    std::size_t firstPad = text.find('=');
+    std::size_t padding = firstPad == std::string_view::npos ? 0 : text.size() - firstPad;
+    if (text.size() % 4 != 0 || padding > 2 || (padding == 2 && text.back() != '=')) {
+        throw std::invalid_argument("not Base64: bad length or padding");
+    }
+    if (text.empty()) return {};
 
-    std::string bytes(clean.size() / 4 * 3, '\0');
+    std::string bytes(text.size() / 4 * 3, '\0');
     int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                  reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
+                                  reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (written < 0) throw std::invalid_argument("not Base64");
     bytes.resize(static_cast<std::size_t>(written) - padding);
     return bytes;

@@ -9,9 +9,11 @@
 // Writing gives one member per listed field, named as the field, in the listed order
 // (list them in declaration order). Reading sets every listed field from its member; a
 // member that is missing or of the wrong kind leaves the field at a fresh record's value.
-// Fields may be numbers, bools, texts, enums (as integers), lists and other such records.
+// Fields may be numbers, bools, texts, enums (as integers), lists and other such records;
+// a float is written as its shortest decimal.
 // Up to 63 fields per record.
 #pragma once
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -40,6 +42,20 @@ public:
         }
     }
 
+    // What a field is written as: itself, but a float as the shortest decimal that reads
+    // back to the same float (0.1, not 0.10000000149011612).
+    template <typename T>
+    static const T& Stored(const T& value) {
+        return value;
+    }
+    static double Stored(float value) {
+        char text[32];
+        auto written = std::to_chars(text, text + sizeof text, value);
+        double shortest = 0;
+        std::from_chars(text, written.ptr, shortest);
+        return shortest;
+    }
+
     template <typename T>
     static void ReadField(const Json& json, const char* name, T& field, const T& fresh) {
         auto member = json.find(name);
@@ -61,7 +77,7 @@ public:
     }
 };
 
-#define JSON_RECORD_WRITE_FIELD(field) json_record_json[#field] = json_record_value.field;
+#define JSON_RECORD_WRITE_FIELD(field) json_record_json[#field] = JsonRecord::Stored(json_record_value.field);
 #define JSON_RECORD_READ_FIELD(field) \
     JsonRecord::ReadField(json_record_json, #field, json_record_value.field, json_record_fresh.field);
 

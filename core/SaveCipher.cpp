@@ -18,8 +18,8 @@ void RequireReady() {
     if (!SaveCipher::IsReady()) throw std::runtime_error("save cipher: key and initialisation vector must be 16 bytes each");
 }
 
-// Runs AES-128-CBC over whole blocks, without the library's own padding.
-std::string Run(std::string_view input, bool encrypt) {
+// Runs AES-128-CBC in place over whole blocks, without the library's own padding.
+void Run(std::string& buffer, bool encrypt) {
     RequireReady();
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     auto keyBytes = reinterpret_cast<const unsigned char*>(SaveCipher::key.data());
@@ -28,16 +28,13 @@ std::string Run(std::string_view input, bool encrypt) {
         EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1) {
         throw std::runtime_error("save cipher: cannot set up AES");
     }
-    std::string output(input.size() + kBlock, '\0');
-    auto out = reinterpret_cast<unsigned char*>(output.data());
+    auto bytes = reinterpret_cast<unsigned char*>(buffer.data());
     int written = 0, last = 0;
-    if (EVP_CipherUpdate(context.get(), out, &written, reinterpret_cast<const unsigned char*>(input.data()),
-                         static_cast<int>(input.size())) != 1 ||
-        EVP_CipherFinal_ex(context.get(), out + written, &last) != 1) {
+    if (EVP_CipherUpdate(context.get(), bytes, &written, bytes, static_cast<int>(buffer.size())) != 1 ||
+        EVP_CipherFinal_ex(context.get(), bytes + written, &last) != 1 ||
+        static_cast<std::size_t>(written + last) != buffer.size()) {
         throw std::runtime_error("save cipher: AES failed");
     }
-    output.resize(static_cast<std::size_t>(written + last));
-    return output;
 }
 
 }  // namespace
@@ -45,14 +42,20 @@ std::string Run(std::string_view input, bool encrypt) {
 bool SaveCipher::IsReady() { return iv.size() == kBlock && key.size() == kBlock; }
 
 std::string SaveCipher::Encrypt(std::string_view text) {
-    std::string padded(text);
-    padded.resize((text.size() + kBlock - 1) / kBlock * kBlock, '\0');
-    return Base64::Encode(Run(padded, true));
+    RequireReady();
+    const std::size_t padded = (text.size() + kBlock - 1) / kBlock * kBlock;
+    std::string buffer;
+    buffer.reserve(padded);
+    buffer.assign(text);
+    buffer.resize(padded, '\0');
+    Run(buffer, true);
+    return Base64::Encode(buffer);
 }
 
 std::string SaveCipher::Decrypt(std::string_view base64) {
     RequireReady();
     std::string cipherText = Base64::Decode(base64);
     if (cipherText.size() % kBlock != 0) throw std::invalid_argument("save cipher: cipher text is no whole number of blocks");
-    return Run(cipherText, false);
+    Run(cipherText, false);
+    return cipherText;
 }

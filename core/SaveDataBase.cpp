@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/JsonText.h"
 #include "core/SaveCipher.h"
 #include "core/SaveKeyError.h"
 #include "engine/core/Log.h"
@@ -87,6 +88,50 @@ private:
     std::vector<std::string>* member_ = nullptr;
     std::vector<std::string>* list_ = nullptr;
 };
+
+// Reads a document of exactly the shape the store writes, only the members "keys" and
+// "values" with arrays of strings, white space allowed between the parts. False for
+// anything else, which the general reader then takes.
+bool ReadPlainDocument(std::string_view text, Serialization<std::string, std::string>& form) {
+    std::size_t at = 0;
+    auto skipSpace = [&] {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) ++at;
+    };
+    auto take = [&](char c) {
+        skipSpace();
+        if (at >= text.size() || text[at] != c) return false;
+        ++at;
+        return true;
+    };
+    auto readList = [&](std::vector<std::string>& list) {
+        list.clear();
+        if (!take('[')) return false;
+        if (take(']')) return true;
+        std::string item;
+        do {
+            skipSpace();
+            if (!JsonText::ReadQuoted(text, at, item)) return false;
+            list.push_back(std::move(item));
+        } while (take(','));
+        return take(']');
+    };
+
+    if (!take('{')) return false;
+    if (take('}')) return true;
+    std::string name;
+    do {
+        skipSpace();
+        if (!JsonText::ReadQuoted(text, at, name) || !take(':')) return false;
+        if (name == "keys") {
+            if (!readList(form.keys)) return false;
+        } else if (name == "values") {
+            if (!readList(form.values)) return false;
+        } else {
+            return false;
+        }
+    } while (take(','));
+    return take('}');
+}
 
 std::string DateStamp() {
     std::time_t now = std::time(nullptr);
@@ -180,19 +225,41 @@ void SaveDataBase::DeleteAll() { saveDictionary.Clear(); }
 std::vector<std::string> SaveDataBase::Keys() const { return saveDictionary.Keys(); }
 
 std::string SaveDataBase::DocumentText() const {
-    return JsonRecord::ToText(Serialization<std::string, std::string>(saveDictionary));
+    std::size_t size = 32;
+    for (const auto& [key, value] : saveDictionary.Entries()) size += key.size() + value.size() + value.size() / 8 + 6;
+    std::string document;
+    document.reserve(size);
+    document += "{\"keys\":[";
+    bool first = true;
+    for (const auto& entry : saveDictionary.Entries()) {
+        if (!first) document.push_back(',');
+        first = false;
+        JsonText::AppendQuoted(document, entry.first);
+    }
+    document += "],\"values\":[";
+    first = true;
+    for (const auto& entry : saveDictionary.Entries()) {
+        if (!first) document.push_back(',');
+        first = false;
+        JsonText::AppendQuoted(document, entry.second);
+    }
+    document += "]}";
+    return document;
 }
 
 std::optional<OrderedDictionary<std::string, std::string>> SaveDataBase::ParseDocument(std::string_view text) {
+    // Whatever follows the document's closing brace (the cipher's zero padding) is not read.
     Serialization<std::string, std::string> form;
-    DocumentReader reader(form);
-    // Not strict: whatever follows the document's closing brace (the cipher's zero padding)
-    // is not read.
-    bool parsed = false;
-    try {
-        parsed = nlohmann::json::sax_parse(text, &reader, nlohmann::json::input_format_t::json, false);
-    } catch (const nlohmann::json::exception&) {
-        parsed = false;
+    bool parsed = ReadPlainDocument(text, form);
+    if (!parsed) {
+        form.keys.clear();
+        form.values.clear();
+        DocumentReader reader(form);
+        try {
+            parsed = nlohmann::json::sax_parse(text, &reader, nlohmann::json::input_format_t::json, false);
+        } catch (const nlohmann::json::exception&) {
+            parsed = false;
+        }
     }
     if (!parsed || !form.BuildTarget()) return std::nullopt;
     return std::move(form.target);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/JsonRecord.h"
+#include "core/JsonText.h"
 #include "core/SaveDataBase.h"
 #include "core/SaveKeyError.h"
 #include "engine/core/Log.h"
@@ -103,17 +104,17 @@ TEST_F(SaveDataTest, RecordsAreJsonWithOneMemberPerFieldInOrder) {
     sample.kind = Kind::Cursed;
     sample.counts = {1, 2};
     sample.inner = {5, "y"};
-    sample.rate = 0.25f;
+    sample.rate = 0.1f;
     store_.SetClass("rec", sample);
     EXPECT_EQ(store_.GetString("rec", ""),
-              R"({"px":3,"open":true,"name":"n","kind":2,"counts":[1,2],"inner":{"a":5,"s":"y"},"rate":0.25})");
+              R"({"px":3,"open":true,"name":"n","kind":2,"counts":[1,2],"inner":{"a":5,"s":"y"},"rate":0.1})");
 
     Sample back = store_.GetClass("rec", Sample{});
     EXPECT_EQ(back.px, 3);
     EXPECT_EQ(back.kind, Kind::Cursed);
     EXPECT_EQ(back.counts, (std::vector<int>{1, 2}));
     EXPECT_EQ(back.inner.s, "y");
-    EXPECT_EQ(back.rate, 0.25f);
+    EXPECT_EQ(back.rate, 0.1f);
 }
 
 TEST_F(SaveDataTest, MissingOrMistypedFieldsKeepTheFreshValue) {
@@ -231,4 +232,38 @@ TEST(SaveDocumentTest, ReadsPairsAndRefusesWhatIsNoSaveDocument) {
     auto pairs = SaveDataBase::ParseDocument(R"({"keys":["a","b"],"values":["1","2","3"]})");
     ASSERT_TRUE(pairs);
     EXPECT_EQ(*pairs->Find("b"), "2");
+}
+
+TEST(SaveDocumentTest, StringsAgreeWithTheJsonLibrary) {
+    using Json = nlohmann::json;
+    const std::string texts[] = {
+        "",          "plain",          "quote \" and \\ backslash", "line\nbreak\ttab\rret\b\f",
+        "\x01\x1f\x7f", "日本語のテキスト", "emoji 😀 four bytes",       "slash / stays",
+    };
+    for (const std::string& text : texts) {
+        std::string written;
+        JsonText::AppendQuoted(written, text);
+        EXPECT_EQ(written, Json(text).dump()) << text;
+        for (const std::string& form : {written, Json(text).dump(-1, ' ', true)}) {  // raw and \u-escaped
+            std::size_t at = 0;
+            std::string read;
+            ASSERT_TRUE(JsonText::ReadQuoted(form, at, read)) << form;
+            EXPECT_EQ(read, text);
+            EXPECT_EQ(at, form.size());
+        }
+    }
+    // Bytes that are not UTF-8 are replaced, so the document stays readable.
+    for (const std::string bad : {"\xff", "a\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) {
+        std::string written;
+        JsonText::AppendQuoted(written, bad);
+        EXPECT_FALSE(Json::parse(written, nullptr, false).is_discarded()) << written;
+        std::size_t at = 0;
+        std::string read;
+        EXPECT_TRUE(JsonText::ReadQuoted(written, at, read));
+    }
+    for (const std::string broken : {"\"no end", "\"raw\ncontrol\"", "\"bad \\q\"", "\"lone \\udc00\"", "\"half \\ud83d\""}) {
+        std::size_t at = 0;
+        std::string read;
+        EXPECT_FALSE(JsonText::ReadQuoted(broken, at, read)) << broken;
+    }
 }
