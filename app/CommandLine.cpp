@@ -39,10 +39,14 @@ std::string CommandLine::Parse(int argc, char** argv) {
             if (!value(dataDir) || dataDir.empty()) return "--data-dir needs a folder";
         } else if (arg == "--settings") {
             if (!value(settingsFile) || settingsFile.empty()) return "--settings needs a file";
+        } else if (arg == "--screenshot") {
+            if (!value(screenshot) || screenshot.empty()) return "--screenshot needs a file";
         } else {
             return "unknown option \"" + arg + "\"";
         }
     }
+    if (!screenshot.empty() && !frames) return "--screenshot needs --frames N (the frame to keep)";
+    if (!screenshot.empty() && headless) return "--screenshot needs the window; leave out --headless";
     return "";
 }
 
@@ -53,5 +57,6 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --seed N           seed the random source\n"
            "  --data-dir DIR     keep the save file in DIR\n"
            "  --settings FILE    read the settings from FILE (also TORMINAZ_SETTINGS)\n"
+           "  --screenshot FILE  with --frames N, write frame N as a PNG picture\n"
            "  --help             show this list\n";
 }

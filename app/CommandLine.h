@@ -11,6 +11,7 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::string dataDir;
     std::string settingsFile;
+    std::string screenshot;  // PNG of the last frame, written after --frames N
 
     // Returns an empty text on success, else what was wrong.
     std::string Parse(int argc, char** argv);

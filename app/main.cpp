@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/res/Resources.h"
 
 namespace {
@@ -49,6 +50,8 @@ int Run(const CommandLine& options) {
     } else {
         engine::BackendOptions backendOptions;
         backendOptions.title = "トルミナズ";
+        backendOptions.width = 1280;
+        backendOptions.height = 720;
         backend = engine::CreateSdlBackend(backendOptions);
         if (!backend) {
             std::cerr << "torminaz: cannot open the game window\n";
@@ -59,7 +62,9 @@ int Run(const CommandLine& options) {
     engine::SceneManager scenes;
     const std::string first = GameScenes::RegisterAll(scenes);
     if (!scenes.LoadScene(first)) return 1;
+    if (!options.screenshot.empty()) engine::RenderDevice::Current().KeepFrames(true);
     engine::MainLoop(scenes, *backend).Run(options.frames);
+    if (!options.screenshot.empty() && !engine::RenderDevice::Current().SaveScreenshot(options.screenshot)) return 1;
     return 0;
 }
 }  // namespace
