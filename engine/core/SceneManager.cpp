@@ -49,7 +49,7 @@ bool SceneManager::LoadScene(const std::string& name) {
         return false;
     }
     pendingScene_ = name;
-    if (!inFrame_ && !building_) ApplySceneRequests();
+    if (busy_ == 0) ApplySceneRequests();
     return true;
 }
 
@@ -64,9 +64,18 @@ std::shared_ptr<LoadOperation> SceneManager::LoadSceneInBackground(const std::st
 }
 
 Scene& SceneManager::CreateEmptyScene(const std::string& name) {
-    if (active_) DestroySceneObjects(*active_);
-    active_ = std::make_unique<Scene>(*this, name);
+    OpenScene(name, [](Scene&) {});
     return *active_;
+}
+
+bool SceneManager::OpenScene(const std::string& name, const Builder& builder) {
+    if (busy_ > 0) {
+        Log::Error("scene: " + name + " can only be opened between frames");
+        return false;
+    }
+    ReplaceScene(name, builder);
+    ApplySceneRequests();
+    return true;
 }
 
 SceneObject* SceneManager::FindObject(std::string_view path) const {
@@ -126,15 +135,19 @@ void SceneManager::Create(Component& c) {
 }
 
 void SceneManager::FlushCreation() {
-    while (!toCreate_.empty()) {
-        std::vector<Component*> batch;
-        batch.swap(toCreate_);
-        std::stable_sort(batch.begin(), batch.end(),
-                         [](const Component* a, const Component* b) { return a->order_ < b->order_; });
-        for (Component* c : batch) {
-            if (c->created_ || c->destroying_ || c->dead_) continue;
-            if (!c->object_->ActiveInHierarchy() || c->object_->IsDestroying()) continue;
-            Create(*c);
+    if (toCreate_.empty()) return;
+    {
+        BusyScope busy(*this);
+        while (!toCreate_.empty()) {
+            std::vector<Component*> batch;
+            batch.swap(toCreate_);
+            std::stable_sort(batch.begin(), batch.end(),
+                             [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+            for (Component* c : batch) {
+                if (c->created_ || c->destroying_ || c->dead_) continue;
+                if (!c->object_->ActiveInHierarchy() || c->object_->IsDestroying()) continue;
+                Create(*c);
+            }
         }
     }
 }
@@ -168,17 +181,22 @@ void SceneManager::RunFrame() {
         bool& flag;
         explicit FrameFlag(bool& f) : flag(f) { flag = true; }
         ~FrameFlag() { flag = false; }
-    } frameFlag(inFrame_);
-    clock_.Advance();
-    MergeIncoming();
+    };
+    {
+        FrameFlag frameFlag(inFrame_);
+        BusyScope busy(*this);
+        clock_.Advance();
+        MergeIncoming();
     RunStarts();
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c->started_ && c->live_ && !c->destroying_ && !c->object_->destroying_) c->OnUpdate();
     }
-    RunDelayedCalls();
-    RunRoutines();
-    EndOfFrame();
+        RunDelayedCalls();
+        RunRoutines();
+        EndOfFrame();
+    }
+    ApplySceneRequests();
 }
 
 void SceneManager::RunStarts() {
@@ -294,10 +312,10 @@ void SceneManager::EndOfFrame() {
     }
     loads_.erase(std::remove_if(loads_.begin(), loads_.end(), [](const auto& op) { return op->IsDone(); }),
                  loads_.end());
-    ApplySceneRequests();
 }
 
 void SceneManager::DestroyPending() {
+    BusyScope busy(*this);
     while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
         std::vector<SceneObject*> objects;
         objects.swap(doomedObjects_);
@@ -373,6 +391,7 @@ void SceneManager::DestroySceneObjects(Scene& scene) {
 void SceneManager::ApplySceneRequests() {
     // A scene whose creation steps ask for another scene is followed by it; a chain that
     // never settles is cut off.
+    if (busy_ > 0) return;
     for (int hops = 0; !pendingScene_.empty(); ++hops) {
         if (hops == 16) {
             Log::Error("scene: scenes keep replacing each other; staying in " + active_->Name());
@@ -381,25 +400,19 @@ void SceneManager::ApplySceneRequests() {
         }
         std::string name;
         name.swap(pendingScene_);
-        ReplaceScene(name);
+        auto it = builders_.find(name);
+        if (it == builders_.end()) continue;
+        Builder builder = it->second;  // a builder may register scenes; keep our own copy
+        ReplaceScene(name, builder);
     }
 }
 
-void SceneManager::ReplaceScene(const std::string& name) {
-    auto it = builders_.find(name);
-    if (it == builders_.end()) return;
-    struct BuildFlag {
-        bool& flag;
-        explicit BuildFlag(bool& f) : flag(f) { flag = true; }
-        ~BuildFlag() { flag = false; }
-    } buildFlag(building_);
+void SceneManager::ReplaceScene(const std::string& name, const Builder& builder) {
+    BusyScope busy(*this);
     if (active_) DestroySceneObjects(*active_);
     active_ = std::make_unique<Scene>(*this, name);
-    Builder builder = it->second;  // a builder may register scenes; keep our own copy
-    {
-        Batch batch(*this);
-        builder(*active_);
-    }
+    Batch batch(*this);
+    builder(*active_);
 }
 
 }  // namespace engine

@@ -39,8 +39,9 @@ public:
     bool IsRegistered(const std::string& name) const;
     std::vector<std::string> RegisteredNames() const;
 
-    // Replaces the current scene: at once outside a frame, at the end of the frame inside
-    // one. An unknown name is logged and changes nothing (returns false).
+    // Replaces the current scene: at once when called from outside the engine's steps, else
+    // (a per-frame step, routine, delayed call, creation step) at the end of the frame. An
+    // unknown name is logged and changes nothing (returns false).
     bool LoadScene(const std::string& name);
     // Starts a background load of a registered scene (nullptr and a log line otherwise).
     std::shared_ptr<LoadOperation> LoadSceneInBackground(const std::string& name);
@@ -52,6 +53,9 @@ public:
     Scene& KeptScene() const { return *kept_; }
     // A scene of the given name made empty and current, for tests and tools.
     Scene& CreateEmptyScene(const std::string& name);
+    // Replaces the current scene by one built with the given (unregistered) builder, at once
+    // outside a frame (tests and tools); inside a frame it is logged and refused.
+    bool OpenScene(const std::string& name, const Builder& builder);
 
     // Runs one fixed step of 1/60 s.
     void RunFrame();
@@ -83,6 +87,13 @@ private:
     friend class SceneObject;
     friend class Scene;
 
+    struct BusyScope {
+        SceneManager& m;
+        explicit BusyScope(SceneManager& sm) : m(sm) { ++m.busy_; }
+        ~BusyScope() { --m.busy_; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+    };
     struct RoutineEntry {
         Component* owner;
         std::unique_ptr<Routine> routine;
@@ -114,7 +125,7 @@ private:
     void EndOfFrame();
     void DestroyPending();
     void ApplySceneRequests();
-    void ReplaceScene(const std::string& name);
+    void ReplaceScene(const std::string& name, const Builder& builder);
     void DestroySceneObjects(Scene& scene);
     Ref<Routine> AddRoutine(Component& owner, std::unique_ptr<Routine> routine);
     void StopRoutine(Component& owner, const Routine* routine);
@@ -128,7 +139,7 @@ private:
     std::unique_ptr<Scene> active_;
     Clock clock_;
     bool inFrame_ = false;
-    bool building_ = false;
+    int busy_ = 0;  // depth of engine steps running game code; scene changes wait for 0
     bool runningRoutines_ = false;
     int batchDepth_ = 0;
     int backgroundFrames_ = 2;

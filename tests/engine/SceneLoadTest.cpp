@@ -81,6 +81,22 @@ TEST(SceneLoad, ASceneAskingForAnotherWhileBeingBuiltIsFollowedByIt) {
     EXPECT_EQ(driver.ActiveSceneName(), "Target");
     driver.RunFrames(2);
     EXPECT_NE(driver.Find("TargetRoot"), nullptr);
+
+    // An object first activated between frames that asks in its creation step gets its
+    // scene at the end of the next frame; the caller's objects stay valid till then.
+    driver.OpenBuilt("Dormant", [](Scene& s) {
+        SceneObject& o = s.CreateObject("Switcher");
+        o.SetActive(false);
+        auto& sw = o.AddComponent<Switcher>();
+        sw.from = Switcher::From::Create;
+        sw.target = "Target";
+    });
+    EXPECT_EQ(driver.ActiveSceneName(), "Dormant");
+    driver.Find("Switcher")->SetActive(true);
+    EXPECT_EQ(driver.ActiveSceneName(), "Dormant");
+    driver.RunFrames(1);
+    EXPECT_EQ(driver.ActiveSceneName(), "Target");
+    EXPECT_EQ(driver.Find("Switcher"), nullptr);
 }
 
 TEST(SceneLoad, UnknownSceneIsLoggedAndChangesNothing) {

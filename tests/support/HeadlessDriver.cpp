@@ -34,9 +34,7 @@ void HeadlessDriver::Register(const std::string& name, engine::SceneManager::Bui
 bool HeadlessDriver::Open(const std::string& sceneName) { return scenes_.LoadScene(sceneName); }
 
 void HeadlessDriver::OpenBuilt(const std::string& sceneName, const engine::SceneManager::Builder& builder) {
-    engine::Scene& scene = scenes_.CreateEmptyScene(sceneName);
-    engine::SceneManager::Batch batch(scenes_);
-    builder(scene);
+    scenes_.OpenScene(sceneName, builder);
 }
 
 std::int64_t HeadlessDriver::RunFrames(int frames) {
