@@ -1,0 +1,105 @@
+// Draws the demonstration scene in a real window (under Xvfb with Mesa in CI) and checks
+// the picture: not blank, the text's two colours present, the blocks fading into the fog.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "app/DemoScene.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/RenderDevice.h"
+#include "support/TestAssets.h"
+
+namespace {
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> px;
+    const std::uint8_t* At(int x, int y) const { return &px[(static_cast<std::size_t>(y) * w + x) * 4]; }
+    int Count(unsigned rgba, int y0, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < w; ++x) {
+                const auto* p = At(x, y);
+                n += p[0] == (rgba >> 24 & 0xFF) && p[1] == (rgba >> 16 & 0xFF) && p[2] == (rgba >> 8 & 0xFF);
+            }
+        return n;
+    }
+    // Mean distance from a colour over a patch.
+    double DistanceFrom(unsigned rgba, int x0, int y0, int pw, int ph) const {
+        double sum = 0;
+        for (int y = y0; y < y0 + ph; ++y)
+            for (int x = x0; x < x0 + pw; ++x) {
+                const auto* p = At(x, y);
+                sum += std::abs(p[0] - int(rgba >> 24 & 0xFF)) + std::abs(p[1] - int(rgba >> 16 & 0xFF)) +
+                       std::abs(p[2] - int(rgba >> 8 & 0xFF));
+            }
+        return sum / (pw * ph);
+    }
+};
+
+Picture Load(const std::string& file) {
+    Picture pic;
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) return pic;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    pic.w = c->w;
+    pic.h = c->h;
+    pic.px.resize(static_cast<std::size_t>(c->w) * c->h * 4);
+    for (int y = 0; y < c->h; ++y)
+        std::memcpy(&pic.px[static_cast<std::size_t>(y) * c->w * 4], static_cast<std::uint8_t*>(c->pixels) + y * c->pitch, c->w * 4);
+    SDL_FreeSurface(c);
+    return pic;
+}
+
+}  // namespace
+
+TEST(RenderDemoPicture, TextColoursAndFogGradientInARealFrame) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    TestAssets::Use();
+    const std::string file = (std::filesystem::temp_directory_path() / "torminaz-demo-picture.png").string();
+    {
+        engine::BackendOptions options;
+        options.title = "demo picture";
+        options.width = 1280;
+        options.height = 720;
+        options.vsync = false;
+        auto backend = engine::CreateSdlBackend(options);
+        ASSERT_TRUE(backend) << "no window";
+        engine::SceneManager scenes;
+        scenes.Register(DemoScene::kName, DemoScene::Build);
+        ASSERT_TRUE(scenes.LoadScene(DemoScene::kName));
+        engine::RenderDevice::Current().KeepFrames(true);
+        engine::MainLoop(scenes, *backend).Run(10);
+        ASSERT_TRUE(engine::RenderDevice::Current().SaveScreenshot(file));
+    }
+    const Picture pic = Load(file);
+    ASSERT_EQ(pic.w, 1280);
+    ASSERT_EQ(pic.h, 720);
+
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i < pic.px.size(); i += 4)
+        colours.insert(pic.px[i] << 16 | pic.px[i + 1] << 8 | pic.px[i + 2]);
+    EXPECT_GT(colours.size(), 200u) << "the picture is nearly blank";
+
+    // The message panel (the bottom quarter) shows glyphs in both of its colours.
+    EXPECT_GT(pic.Count(DemoScene::kTextWhite, 520, 720), 300);
+    EXPECT_GT(pic.Count(DemoScene::kTextGold, 520, 720), 300);
+
+    // Down the middle of the corridor floor, nearer blocks keep more of their own colour
+    // than farther ones, which fade towards the fog colour.
+    const double near = pic.DistanceFrom(DemoScene::kFog, 540, 460, 200, 55);
+    const double mid = pic.DistanceFrom(DemoScene::kFog, 540, 390, 200, 50);
+    const double far = pic.DistanceFrom(DemoScene::kFog, 570, 335, 140, 25);
+    EXPECT_GT(near, mid);
+    EXPECT_GT(mid, far);
+    EXPECT_LT(far, near * 0.7);
+}
