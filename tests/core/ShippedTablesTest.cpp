@@ -3,29 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/DataTableError.h"
 #include "core/ItemCategory.h"
+#include "core/MasterDataFiles.h"
 #include "core/MasterDataTables.h"
 #include "core/TableReader.h"
 
 namespace {
 
-std::optional<std::string> ReadAsset(const std::string& path) {
-    std::ifstream in(std::string(TORMINAZ_SOURCE_ASSETS) + "/" + path + ".txt", std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string MustRead(std::string_view path) {
-    auto text = ReadAsset(std::string(path));
+    auto text = MasterDataFiles::ReadText(MasterDataFiles::PathOf(TORMINAZ_SOURCE_ASSETS, path));
     EXPECT_TRUE(text.has_value()) << "missing asset " << path;
     return text.value_or("");
 }
@@ -33,17 +24,12 @@ std::string MustRead(std::string_view path) {
 class ShippedTablesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        MasterDataTables::Sources sources;
-        sources.memoryTable = MustRead(MasterDataTables::kMemoryTable);
-        sources.itemTable = MustRead(MasterDataTables::kItemTable);
-        sources.equipmentTable = MustRead(MasterDataTables::kEquipmentTable);
-        sources.enemyTable = MustRead(MasterDataTables::kEnemyTable);
-        sources.floorTable = MustRead(MasterDataTables::kFloorTable);
-        sources.charaTable = [](std::string_view id) {
-            return ReadAsset(std::string(MasterDataTables::kCharaTablePrefix) + std::string(id));
-        };
         data = new MasterDataTables();
-        loadError = data->TryLoad(sources);
+        try {
+            loadError = data->TryLoad(MasterDataFiles::FromFolder(TORMINAZ_SOURCE_ASSETS));
+        } catch (const DataTableError& error) {
+            loadError = error.what();
+        }
     }
     static void TearDownTestSuite() {
         delete data;
