@@ -9,6 +9,8 @@
 
 namespace {
 constexpr std::size_t kTalkLineStart = 4;
+// An item instance holds nine memory slots.
+constexpr int kMaxMemorySlots = 9;
 
 // "@s" in item texts stands for the size of the first parameter.
 std::string FillItemText(std::string text, int param0) {
@@ -74,6 +76,10 @@ std::vector<ItemDef> DefinitionReader::ReadEquipment(const std::string& table, s
             !TableReader::ParseInt(bounds[1], slotMax)) {
             row.Fail("bad number in cell 10 (slots): \"" + row.Text(10, "slots") +
                      "\" is not two integers joined by \"-\", low bound first");
+        }
+        if (slotMin > slotMax || slotMax > kMaxMemorySlots) {
+            row.Fail("memory slots " + row.Text(10, "slots") + ": the low bound comes first and an item has at most " +
+                     std::to_string(kMaxMemorySlots) + " memory slots");
         }
         out.emplace_back(row.Text(0, "name"), row.Text(1, "id"), row.Text(2, "category"), row.Int(3, "rank"),
                          row.Int(4, "price"), std::array<int, 2>{param0, row.Int(6, "params[1]")},

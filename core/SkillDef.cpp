@@ -47,6 +47,6 @@ SkillTarget SkillDef::TargetFromWord(std::string_view word) {
 
 std::string SkillDef::FormatRate(float rate) {
     std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rate);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rate, std::chars_format::fixed);
     return std::string(buffer.data(), result.ptr);
 }

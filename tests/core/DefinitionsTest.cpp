@@ -88,7 +88,7 @@ TEST(DefinitionsTest, SkillWordsAndDescriptionNumbers) {
         {"敵全体", SkillTarget::ENEMY_ALL},  {"自身", SkillTarget::MYSELF},       {"なし", SkillTarget::NOTARGET}};
     for (const auto& [word, target] : targets) EXPECT_EQ(SkillDef::TargetFromWord(word), target) << word;
 
-    const std::vector<std::pair<float, std::string>> rates{{2.0f, "2"}, {1.5f, "1.5"}, {0.1f, "0.1"}, {-0.75f, "-0.75"}};
+    const std::vector<std::pair<float, std::string>> rates{{2.0f, "2"}, {1.5f, "1.5"}, {0.1f, "0.1"}, {-0.75f, "-0.75"}, {0.0000001f, "0.0000001"}};
     for (const auto& [rate, text] : rates) EXPECT_EQ(SkillDef::FormatRate(rate), text);
 }
 
