@@ -22,7 +22,9 @@ void SaveData::Configure(std::string folder, std::string companyName, engine::Fi
 }
 
 void SaveData::Configure(std::string folder) {
-    Configure(std::move(folder), engine::Settings::Current().Get("companyName"));
+    std::string company = engine::Settings::Current().Get("companyName");
+    if (company.empty()) engine::Log::Warning("save: the setting \"companyName\" is missing; the save file has no company name");
+    Configure(std::move(folder), std::move(company));
 }
 
 void SaveData::Reset() { Instance().reset(); }

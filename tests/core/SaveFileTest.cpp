@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -303,4 +304,20 @@ TEST_F(SaveFileTest, FacadeLoadsOnFirstUseAndReportsAFailedSave) {
     EXPECT_EQ(SaveData::GetInt("money", 0), 0);
     SaveData::Configure(folder_.string(), "Qev", nullptr);
     SaveData::Reset();
+}
+
+TEST_F(SaveFileTest, TwoUnreadableFilesAreBothKeptAndSaveMakesItsFolder) {
+    WriteFile(File(), "first broken file");
+    ASSERT_TRUE(Open().UnreadableFileKeptAs());
+    WriteFile(File(), "second broken file");
+    ASSERT_TRUE(Open().UnreadableFileKeptAs());
+    std::vector<std::string> contents;
+    for (const std::string& kept : KeptFiles()) contents.push_back(ReadFile(kept));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first broken file", "second broken file"}));
+
+    SaveDataBase nested((folder_ / "a" / "b").string(), "Qev");
+    nested.SetInt("x", 1);
+    nested.Save();
+    EXPECT_TRUE(fs::exists(folder_ / "a" / "b" / "Qev.pavoskelrim.savedata.json"));
 }
