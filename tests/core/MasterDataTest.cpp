@@ -2,13 +2,17 @@
 // lookups, and the load-time checks that stop a broken table with one clear message.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <unistd.h>
 #include <map>
 #include <set>
 
 #include "core/CharaIds.h"
 #include "core/DataTableError.h"
 #include "core/MasterDataChecks.h"
+#include "core/MasterDataFiles.h"
 #include "core/MasterDataTables.h"
 
 namespace {
@@ -289,6 +293,40 @@ TEST(MasterDataTest, RanksThatRandomItemsAskFor) {
     for (const auto& [maxRarity, ranks] : cases) {
         EXPECT_EQ(MasterDataChecks::RanksAskedOnFloor(maxRarity), ranks) << maxRarity;
     }
+}
+
+TEST(MasterDataTest, ReadsTheTablesFromAnAssetsFolder) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("master_tables_" + std::to_string(::getpid()));
+    fs::create_directories(root / "data");
+    Fixture fx;
+    const auto write = [&](std::string_view path, const std::string& text) {
+        std::ofstream(MasterDataFiles::PathOf(root, path), std::ios::binary) << text;
+    };
+    write("data/memorydata", fx.memories);
+    write("data/itemdata", fx.items);
+    write("data/equipdata", fx.equipment);
+    write("data/enemydata", fx.enemies);
+    write("data/floordata", fx.Floors());
+    for (const auto& [id, text] : fx.charas) write("data/charabasedata_" + id, text);
+
+    MasterDataTables data;
+    MasterDataFiles::LoadInto(data, root);
+    EXPECT_EQ(data.GetCbd().size(), 10u);
+
+    fs::remove(root / "data/charabasedata_morqetta.txt");
+    EXPECT_EQ(data.TryLoad(MasterDataFiles::FromFolder(root)),
+              "data table data/charabasedata_morqetta: missing character table for \"morqetta\"");
+    fs::remove(root / "data/floordata.txt");
+    try {
+        MasterDataFiles::FromFolder(root);
+        ADD_FAILURE() << "read a missing table";
+    } catch (const DataTableError& e) {
+        EXPECT_EQ(e.GetTable(), "data/floordata");
+        EXPECT_NE(std::string(e.what()).find("cannot read the file"), std::string::npos);
+    }
+    EXPECT_EQ(data.GetCbd().size(), 10u);
+    fs::remove_all(root);
 }
 
 }  // namespace
