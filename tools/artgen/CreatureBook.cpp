@@ -1,0 +1,57 @@
+// Reads the creature descriptions.
+#include "CreatureBook.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "Ramp.h"
+
+const std::vector<std::string>& CreatureBook::Plans() {
+    static const std::vector<std::string> plans = {"slime", "beast", "bird",   "bug",   "ghost",  "golem",
+                                                   "plant", "squid", "dragon", "eye",   "turtle", "fish",
+                                                   "robot", "chibi", "crystal", "mushroom", "bat", "knight", "barrel", "file"};
+    return plans;
+}
+
+CreatureSpec CreatureBook::ParseLine(const std::string& line) {
+    std::istringstream in(line);
+    CreatureSpec s;
+    std::string main, sub, accent, eye;
+    if (!(in >> s.id >> s.plan >> main >> sub >> accent >> eye))
+        throw std::runtime_error("expected: id plan main sub accent eye [boss] [features]");
+    const auto& plans = Plans();
+    if (std::find(plans.begin(), plans.end(), s.plan) == plans.end())
+        throw std::runtime_error("unknown body plan \"" + s.plan + "\"");
+    s.main = Ramp::Parse(main);
+    s.sub = Ramp::Parse(sub);
+    s.accent = Ramp::Parse(accent);
+    s.eye = Ramp::Parse(eye);
+    std::string word;
+    while (in >> word) {
+        if (word == "boss") s.boss = true;
+        else s.features.insert(word);
+    }
+    unsigned h = 2166136261u;
+    for (char c : s.id) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    s.seed = static_cast<int>(h & 0x7fffffff);
+    return s;
+}
+
+std::vector<CreatureSpec> CreatureBook::Load(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot open " + path);
+    std::vector<CreatureSpec> out;
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        try {
+            out.push_back(ParseLine(line));
+        } catch (const std::exception& e) {
+            throw std::runtime_error(path + ":" + std::to_string(n) + ": " + e.what());
+        }
+    }
+    return out;
+}

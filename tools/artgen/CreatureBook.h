@@ -1,0 +1,17 @@
+// Reads the creature descriptions: one line per enemy id,
+//   <id> <plan> <main> <sub> <accent> <eye> [boss] [feature...]
+// with colours as #rrggbb; '#' at the start of a line is a comment.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "CreatureSpec.h"
+
+class CreatureBook {
+public:
+    // Throws std::runtime_error naming the file and line of a malformed description.
+    static std::vector<CreatureSpec> Load(const std::string& path);
+    static CreatureSpec ParseLine(const std::string& line);
+    // The body plans the artist knows.
+    static const std::vector<std::string>& Plans();
+};

@@ -1,0 +1,14 @@
+// Renders a Score into a stereo loop that joins without a click: the song is played twice
+// and the second pass kept, so the release and reverb tails of its end are already sounding
+// at its start, exactly as when the player loops it.
+#pragma once
+#include <vector>
+
+#include "Score.h"
+
+class MusicRenderer {
+public:
+    static constexpr int kSampleRate = 44100;
+    // Interleaved stereo, peak-normalised to `peak`.
+    static std::vector<float> Render(const Score& score, float peak = 0.89f);
+};
