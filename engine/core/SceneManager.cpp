@@ -105,18 +105,20 @@ void SceneManager::OnHierarchyChanged(SceneObject& o) {
         if (!c->created_ && c->object_->ActiveInHierarchy() && !c->destroying_ && !c->object_->IsDestroying())
             toCreate_.push_back(c);
     }
-    for (Component* c : tree)
-        if (c->created_) RefreshLive(*c);
+    {
+        BusyScope busy(*this);  // the steps below cannot unload what `tree` points at
+        for (Component* c : tree)
+            if (c->created_ && !c->dead_) RefreshLive(*c);
+    }
     if (batchDepth_ == 0) FlushCreation();
 }
-
-void SceneManager::OnHierarchyActivated(SceneObject& o) { OnHierarchyChanged(o); }
 
 void SceneManager::RefreshLive(Component& c) {
     const bool live = c.created_ && c.enabled_ && c.object_->ActiveInHierarchy() && !c.destroying_ &&
                       !c.object_->IsDestroying();
     if (live == c.live_) return;
     c.live_ = live;
+    BusyScope busy(*this);
     if (live) {
         if (!c.started_ && !c.pendingStart_) {
             c.pendingStart_ = true;
@@ -187,11 +189,11 @@ void SceneManager::RunFrame() {
         BusyScope busy(*this);
         clock_.Advance();
         MergeIncoming();
-    RunStarts();
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->live_ && !c->destroying_ && !c->object_->destroying_) c->OnUpdate();
-    }
+        RunStarts();
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i];
+            if (c->started_ && c->live_ && !c->destroying_ && !c->object_->destroying_) c->OnUpdate();
+        }
         RunDelayedCalls();
         RunRoutines();
         EndOfFrame();
@@ -260,7 +262,11 @@ Ref<Routine> SceneManager::AddRoutine(Component& owner, std::unique_ptr<Routine>
     Routine* r = routines_[index].routine.get();
     const bool wasRunning = runningRoutines_;
     runningRoutines_ = true;  // a stop inside the first step only marks the entry
-    const bool more = r->Step();
+    bool more = false;
+    {
+        BusyScope busy(*this);
+        more = r->Step();
+    }
     runningRoutines_ = wasRunning;
     if (!more) routines_[index].done = true;
     if (!runningRoutines_) PurgeRoutines();

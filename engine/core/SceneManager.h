@@ -111,7 +111,6 @@ private:
 
     // Hooks from objects and components.
     void OnComponentAdded(Component& c);
-    void OnHierarchyActivated(SceneObject& o);
     void OnHierarchyChanged(SceneObject& o);
     void RefreshLive(Component& c);
     void MarkDestroy(Component& c);
