@@ -23,6 +23,9 @@ public:
     PixelRect rect;
     float pixelsPerUnit = 100.0f;
 
+    // A sprite that stands for a picture that could not be loaded: it draws as nothing.
+    bool IsMissing() const { return !texture; }
+
     static std::shared_ptr<Sprite> WholeOf(std::shared_ptr<Texture> texture, std::string name);
     // Texture coordinates of the rectangle: u0, v0 (top-left), u1, v1 (bottom-right).
     void Uv(float& u0, float& v0, float& u1, float& v1) const;

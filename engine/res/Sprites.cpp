@@ -16,7 +16,15 @@ namespace {
 
 struct SheetEntry {
     std::vector<std::shared_ptr<Sprite>> sprites;
+    std::shared_ptr<Sprite> missing;  // set when the picture could not be loaded
 };
+
+std::shared_ptr<SheetEntry> Missing(const std::string& key) {
+    auto entry = std::make_shared<SheetEntry>();
+    entry->missing = std::make_shared<Sprite>();
+    entry->missing->name = key;
+    return entry;
+}
 
 struct State {
     Sprites::Decoder decoder;
@@ -41,14 +49,14 @@ std::shared_ptr<SheetEntry> LoadSheet(std::string_view path) {
         const auto file = Resources::Current().Resolve(path, {".png"});
         if (!file) {
             MissingAssetLog::Report("picture", key);
-            return nullptr;
+            return Missing(key);
         }
         auto tex = std::make_shared<Texture>();
         tex->name = key;
         const bool ok = S().decoder ? S().decoder(*file, *tex) : Sprites::ReadPngSize(*file, tex->width, tex->height);
         if (!ok) {
             MissingAssetLog::Report("readable picture", key);
-            return nullptr;
+            return Missing(key);
         }
         auto entry = std::make_shared<SheetEntry>();
         const std::string base = std::filesystem::path(key).filename().string();
@@ -69,7 +77,7 @@ std::shared_ptr<SheetEntry> LoadSheet(std::string_view path) {
         }
         return entry;
     }();
-    if (made) S().cache[key] = made;
+    S().cache[key] = made;
     return made;
 }
 
@@ -79,12 +87,12 @@ void Sprites::SetDecoder(Decoder decoder) { S().decoder = std::move(decoder); }
 
 std::shared_ptr<Sprite> Sprites::Load(std::string_view path) {
     auto entry = LoadSheet(path);
-    return entry && !entry->sprites.empty() ? entry->sprites.front() : nullptr;
+    if (entry->missing) return entry->missing;
+    return !entry->sprites.empty() ? entry->sprites.front() : Missing(std::string(path))->missing;
 }
 
 std::vector<std::shared_ptr<Sprite>> Sprites::LoadAll(std::string_view path) {
-    auto entry = LoadSheet(path);
-    return entry ? entry->sprites : std::vector<std::shared_ptr<Sprite>>{};
+    return LoadSheet(path)->sprites;
 }
 
 std::shared_ptr<SpriteRequest> Sprites::LoadAsync(std::string_view path) {
@@ -110,7 +118,7 @@ std::size_t Sprites::UnloadUnused() {
     std::size_t n = 0;
     auto& cache = S().cache;
     for (auto it = cache.begin(); it != cache.end();) {
-        bool held = false;
+        bool held = it->second->missing && it->second->missing.use_count() > 1;
         long textureHolders = 0;
         for (const auto& sp : it->second->sprites) {
             held |= sp.use_count() > 1;

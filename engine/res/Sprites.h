@@ -5,9 +5,11 @@
 // or  grid <cell width> <cell height> [count]    (cells left to right, top to bottom,
 //                                                 named <picture>_0, <picture>_1, ...);
 // blank lines and lines starting with '#' are skipped. Without a sheet file the picture is
-// one sprite. Pictures and sheets are cached by path; a missing one is logged once and
-// gives nothing. Asynchronous loads finish at the next Poll, which the back end runs once
-// at the start of every frame.
+// one sprite. Pictures and sheets are cached by path. A missing picture is logged once by
+// path; Load then gives a sprite without a picture (Sprite::IsMissing), which draws as
+// nothing, also on an image that would otherwise show its plain colour, and LoadAll gives
+// no sprites. Asynchronous loads finish at the next Poll, which the back ends run once at
+// the start of every frame.
 #pragma once
 #include <filesystem>
 #include <functional>

@@ -276,7 +276,7 @@ FontAtlas* GlRenderer::Font(int pixelSize) {
     auto& slot = fonts_[pixelSize];
     if (!slot) {
         slot = std::make_unique<FontAtlas>(fontPath_, pixelSize);
-        if (!slot->Ok() && !fontMissingLogged_) {
+        if (!slot->Ok() && !fontMissingLogged_ && !fontPath_.empty()) {
             fontMissingLogged_ = true;
             Log::Warning("font not found: " + fontPath_);
         }
@@ -444,7 +444,8 @@ void GlRenderer::DrawUi(const std::vector<UiDraw>& ui) {
         if (d.kind == UiDraw::Kind::Image) {
             const Texture* tex = Texture::White().get();
             float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-            if (d.sprite && d.sprite->texture) {
+            if (d.sprite && d.sprite->IsMissing()) continue;
+            if (d.sprite) {
                 tex = d.sprite->texture.get();
                 d.sprite->Uv(u0, v0, u1, v1);
             }
