@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "support/HeadlessDriver.h"
 #include "engine/audio/AudioSource.h"
@@ -89,7 +92,7 @@ TEST(AudioSource, PlayingFromTheCallUntilTheLengthHasPassed) {
 }
 
 TEST(AudioSource, ClipsOfAFolderByNameAndAMissingClipLoggedOnce) {
-    const auto root = std::filesystem::temp_directory_path() / "torminaz-audio-test";
+    const auto root = std::filesystem::temp_directory_path() / ("torminaz-audio-test-" + std::to_string(getpid()));
     std::filesystem::create_directories(root / "Audio" / "SE");
     std::ofstream(root / "Audio/SE/pi.wav", std::ios::binary) << Wav(800);
     std::ofstream(root / "Audio/SE/boo.ogg", std::ios::binary) << Ogg(22050, 22050);

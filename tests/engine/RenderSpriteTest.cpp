@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "support/HeadlessDriver.h"
 #include "engine/core/Log.h"
@@ -25,7 +28,7 @@ void WritePngHeader(const std::filesystem::path& file, int w, int h) {
 }
 
 struct TempAssets {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "torminaz-sprite-test";
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("torminaz-sprite-test-" + std::to_string(getpid()));
     std::vector<std::filesystem::path> previous = Resources::Current().Roots();
     TempAssets() {
         std::filesystem::create_directories(root / "image");
