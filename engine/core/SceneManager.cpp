@@ -358,16 +358,7 @@ void SceneManager::DestroyPending() {
             ForEachInTree(*o, [](SceneObject& x) {
                 for (auto& c : x.components_) c->dead_ = true;
             });
-        auto isDead = [](const Component* c) { return c->dead_; };
-        components_.erase(std::remove_if(components_.begin(), components_.end(), isDead), components_.end());
-        incoming_.erase(std::remove_if(incoming_.begin(), incoming_.end(), isDead), incoming_.end());
-        toCreate_.erase(std::remove_if(toCreate_.begin(), toCreate_.end(), isDead), toCreate_.end());
-        toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(), isDead), toStart_.end());
-        for (auto& e : routines_)
-            if (e.owner->dead_) e.done = true;
-        if (!runningRoutines_) PurgeRoutines();
-        calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const DelayedCall& c) { return c.owner->dead_; }),
-                     calls_.end());
+        ForgetDead();
 
         for (Component* c : loose) {
             if (c->object_->destroying_) continue;
@@ -386,12 +377,34 @@ void SceneManager::DestroyPending() {
     }
 }
 
+void SceneManager::ForgetDead() {
+    auto isDead = [](const Component* c) { return c->dead_; };
+    components_.erase(std::remove_if(components_.begin(), components_.end(), isDead), components_.end());
+    incoming_.erase(std::remove_if(incoming_.begin(), incoming_.end(), isDead), incoming_.end());
+    toCreate_.erase(std::remove_if(toCreate_.begin(), toCreate_.end(), isDead), toCreate_.end());
+    toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(), isDead), toStart_.end());
+    for (auto& e : routines_)
+        if (e.owner->dead_) e.done = true;
+    if (!runningRoutines_) PurgeRoutines();
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const DelayedCall& c) { return c.owner->dead_; }),
+                 calls_.end());
+}
+
 void SceneManager::DestroySceneObjects(Scene& scene) {
-    // Destroy steps may make new objects in the dying scene; they go too.
+    // Destroy steps may make new objects in the dying scene; they go too, for a few rounds
+    // with their destroy steps, then without.
     for (int round = 0; round < 4 && !scene.roots_.empty(); ++round) {
         for (auto& root : scene.roots_) MarkDestroy(*root);
         DestroyPending();
     }
+    if (scene.roots_.empty()) return;
+    Log::Warning("scene: destroy steps in " + scene.Name() + " keep making objects; dropping them");
+    for (auto& root : scene.roots_)
+        ForEachInTree(*root, [](SceneObject& x) {
+            for (auto& c : x.components_) c->dead_ = true;
+        });
+    ForgetDead();
+    scene.roots_.clear();
 }
 
 void SceneManager::ApplySceneRequests() {

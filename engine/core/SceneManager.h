@@ -123,6 +123,7 @@ private:
     void RunRoutines();
     void EndOfFrame();
     void DestroyPending();
+    void ForgetDead();
     void ApplySceneRequests();
     void ReplaceScene(const std::string& name, const Builder& builder);
     void DestroySceneObjects(Scene& scene);

@@ -211,3 +211,41 @@ TEST_F(Lifecycle, FindsComponentsOfATypeOnActiveObjectsDepthFirst) {
     EXPECT_EQ(driver.Find("root/a/a1")->Path(), "root/a/a1");
     EXPECT_EQ(driver.Find("root/x"), nullptr);
 }
+
+namespace {
+// In its destroy step it destroys another object, adds to its own dying object and makes a
+// new object in its scene.
+class Messy : public Component {
+public:
+    Ref<SceneObject> other;
+    static inline int destroyed = 0;
+
+protected:
+    void OnDestroy() override {
+        ++destroyed;
+        if (other) other->Destroy();
+        Object().CreateChild("late").AddComponent<Counter>();
+        Object().OwnerScene().CreateObject("orphan").AddComponent<Messy>();
+    }
+};
+}  // namespace
+
+TEST_F(Lifecycle, DestroyStepsThatDestroyAndMakeMoreAreSafe) {
+    driver.Register("Next", [](Scene& s) { s.CreateObject("next").AddComponent<Counter>(); });
+    driver.OpenBuilt("S", [&](Scene& s) {
+        auto& a = s.CreateObject("a").AddComponent<Messy>();
+        auto& b = s.CreateObject("b").AddComponent<Messy>();
+        a.other = &b.Object();
+        b.other = &a.Object();
+    });
+    Messy::destroyed = 0;
+    driver.Find("a")->Destroy();
+    driver.RunFrames(1);
+    EXPECT_EQ(driver.Find("a"), nullptr);
+    EXPECT_EQ(driver.Find("b"), nullptr);
+    EXPECT_GE(Messy::destroyed, 2);
+    driver.Scenes().LoadScene("Next");
+    driver.RunFrames(2);
+    EXPECT_EQ(driver.Get<Counter>("next")->updates, 2);
+    EXPECT_EQ(driver.Find("orphan"), nullptr);
+}
