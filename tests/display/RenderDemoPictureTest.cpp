@@ -9,6 +9,9 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/DemoScene.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -65,7 +68,7 @@ Picture Load(const std::string& file) {
 TEST(RenderDemoPicture, TextColoursAndFogGradientInARealFrame) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
     TestAssets::Use();
-    const std::string file = (std::filesystem::temp_directory_path() / "torminaz-demo-picture.png").string();
+    const std::string file = (std::filesystem::temp_directory_path() / ("torminaz-demo-picture-" + std::to_string(getpid()) + ".png")).string();
     {
         engine::BackendOptions options;
         options.title = "demo picture";
