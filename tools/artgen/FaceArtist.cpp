@@ -79,14 +79,14 @@ void EyeOne(Bust& b, const FaceSpec& f, float x, float y, bool left) {
     }
     const Ramp eye(f.eye);
     b.FE(x, y + 0.3f, 3.0f, 3.7f, kWhite);
-    b.FE(x + 0.2f, y + 0.7f, 2.5f, 3.3f, eye.Tone(1));
-    b.FE(x + 0.2f, y + 1.5f, 2.0f, 2.3f, f.eye);
-    b.FE(x + 0.2f, y + 1.0f, 1.0f, 1.6f, kInk);
-    b.FE(x - 1.0f, y - 0.9f, 0.9f, 0.9f, kWhite);
-    b.FE(x + 1.2f, y + 2.3f, 0.5f, 0.5f, eye.Tone(4));
+    b.FE(x + 0.1f, y + 0.2f, 2.5f, 3.5f, eye.Tone(1));
+    b.FE(x + 0.1f, y + 1.1f, 2.1f, 2.6f, f.eye);
+    b.FE(x + 0.1f, y + 0.6f, 1.0f, 1.6f, kInk);
+    b.FE(x - 1.0f, y - 1.1f, 1.0f, 1.1f, kWhite);
+    b.FE(x + 1.2f, y + 2.4f, 0.6f, 0.6f, eye.Tone(4));
     const float tilt = f.Has("sharpeyes") ? (left ? 1.0f : -1.0f) : 0.0f;
     b.L(x - 3.3f, y - 3.0f + tilt * 0.9f, x + 3.3f, y - 3.0f - tilt * 0.9f, kInk, 1.1f);
-    b.L(x - 2.5f, y - 6.0f + tilt * 1.2f, x + 2.2f, y - 6.4f - tilt * 0.6f, Ramp(f.hair).Tone(0), 0.7f);
+    if (f.Has("sharpeyes")) b.L(x - 2.5f, y - 6.6f + tilt * 1.2f, x + 2.2f, y - 6.8f - tilt * 0.8f, Ramp(f.hair).Tone(0), 0.7f);
 }
 
 void FaceFeatures(Bust& b, const FaceSpec& f) {
@@ -188,6 +188,26 @@ void Outfit(Bust& b, const FaceSpec& f) {
         b.Poly({{26, 41}, {28, 47}, {30, 41}}, Ramp(kWhite), 0.5f);
     }
 }
+// A bird-shaped robot instead of a person: metal head, lens eyes, beak, antenna, winglets.
+void BirdBot(Bust& b, const FaceSpec& f) {
+    const Ramp body(f.hair), trim(f.outfit), acc(f.accent), lens(f.eye);
+    b.Poly({{10, 30}, {1, 24}, {3, 34}, {9, 40}}, trim, 1.5f);
+    b.Poly({{38, 30}, {47, 24}, {45, 34}, {39, 40}}, trim, 1.5f);
+    b.Poly({{8, 49}, {11, 38}, {24, 33}, {37, 38}, {40, 49}}, trim, 3);
+    b.L(24, 8, 26, 1, Rgba{90, 92, 104, 255}, 1.2f);
+    b.E(26, 1.5f, 1.8f, 1.8f, Ramp(Rgba{255, 80, 80, 255}));
+    b.E(24, 22, 14, 14, body);
+    b.E(24, 30, 9, 6, Ramp(f.accent));
+    for (int side = -1; side <= 1; side += 2) {
+        const float x = 24 + side * 6.0f;
+        b.E(x, 20, 4.2f, 4.2f, Ramp(Rgba{60, 64, 80, 255}));
+        b.FE(x, 20, 3, 3, f.eye);
+        b.FE(x - 1, 19, 1.1f, 1.1f, kWhite);
+    }
+    b.Poly({{20, 25}, {28, 25}, {24, 31}}, Ramp(Rgba{250, 190, 60, 255}), 1);
+    for (int i = 0; i < 3; ++i) b.FE(16.0f + i * 8, 36, 0.8f, 0.8f, lens.Tone(3));
+    if (f.Has("ahoge")) b.C(22, 9, 18, 3, 1.2f, 0.8f, acc);
+}
 }  // namespace
 
 void FaceArtist::Backdrop(Image& image, Rgba colour) {
@@ -215,6 +235,15 @@ Image FaceArtist::Draw(const FaceSpec& f, int size, bool framed) const {
     Painter painter(figure);
     Bust b{painter, size / 48.0f};
     const Ramp hair(f.hair), skin(f.skin);
+    if (f.Has("birdbot")) {
+        BirdBot(b, f);
+        painter.Outline();
+        if (!framed) return figure;
+        Image out(size, size);
+        Backdrop(out, f.background);
+        out.Paste(figure, 0, 0);
+        return out;
+    }
     painter.SetBias(0.2f);
     if (f.hairStyle != "bald") HairBack(b, f, hair);
     painter.SetBias(0);
