@@ -58,7 +58,7 @@ TEST(AssetsPresent, EveryNamedSpriteHasItsPicture) {
         "image/faces/cst_empty",        "image/faces/face_Lume",     "image/faces/face_vekkel",
         "image/dungeon/sp_farrow",      "image/dungeon/panel_floor", "image/dungeon/btarea",
         "image/dungeon/touchGuideA",    "image/dungeon/touchGuideB", "image/dungeon/sp_balloon",
-        "image/loading/loading_back",   "image/ui/fade",             "image/ui/band",
+        "image/ui/loading",             "image/ui/fade",             "image/ui/band",
         "image/ui/window",              "image/ui/button_normal",    "image/ui/button_pressed",
         "image/ui/button_disabled",     "image/ui/panel",            "image/ui/hpbar_back",
         "image/ui/hpbar_fill",          "image/ui/itemrow",          "image/ui/cursor",
@@ -80,13 +80,13 @@ TEST(AssetsPresent, SheetsHoldOneCellPerKindInARow) {
     };
     // Item sheets in item-category order, ailments in ailment order, the detector on and off.
     for (const Sheet& s : {Sheet{"image/icon_items", 8}, Sheet{"image/sp_sign_items", 8}, Sheet{"image/faces/sp_badst", 4},
-                           Sheet{"image/dungeon/sp_itemdetect", 2}, Sheet{"image/loading/loading_run", 8}}) {
+                           Sheet{"image/dungeon/sp_itemdetect", 2}, Sheet{"image/ui/loading_run", 8}}) {
         SCOPED_TRACE(s.path);
         std::istringstream desc(ReadFile(kAssets / (std::string(s.path) + ".sheet.txt")));
         std::string word;
         int cells = 0, w = 0, h = 0;
-        ASSERT_TRUE(desc >> word >> cells >> w >> h) << "missing or unreadable sheet description";
-        EXPECT_EQ(word, "cells");
+        ASSERT_TRUE(desc >> word >> w >> h >> cells) << "missing or unreadable sheet description";
+        EXPECT_EQ(word, "grid");
         EXPECT_EQ(cells, s.cells);
         EXPECT_EQ(PngSize(kAssets / (std::string(s.path) + ".png")), std::make_pair(cells * w, h));
     }

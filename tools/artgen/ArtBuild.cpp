@@ -2,6 +2,7 @@
 #include "ArtBuild.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -69,7 +70,8 @@ void ArtBuild::WriteSheet(const std::string& resourcePath, const std::vector<Ima
     Image sheet(w * static_cast<int>(cells.size()), h);
     for (std::size_t i = 0; i < cells.size(); ++i) sheet.Paste(cells[i], static_cast<int>(i) * w, 0);
     Write(resourcePath, sheet);
-    std::ofstream(out_ + "/" + resourcePath + ".sheet.txt") << "cells " << cells.size() << ' ' << w << ' ' << h << '\n';
+    // The engine's sheet description: equal cells left to right, in stored order.
+    std::ofstream(out_ + "/" + resourcePath + ".sheet.txt") << "grid " << w << ' ' << h << ' ' << cells.size() << '\n';
 }
 
 void ArtBuild::WriteSliced(const std::string& resourcePath, const Image& image, int border) {
@@ -78,8 +80,7 @@ void ArtBuild::WriteSliced(const std::string& resourcePath, const Image& image, 
                                                             << border << '\n';
 }
 
-void ArtBuild::Creatures() {
-    const auto specs = CreatureBook::Load(source_ + "/enemies.txt");
+void ArtBuild::Creatures(const std::vector<CreatureSpec>& specs) {
     std::map<std::string, const CreatureSpec*> byId;
     for (const auto& s : specs) {
         if (byId.count(s.id)) throw std::runtime_error("enemies.txt: enemy \"" + s.id + "\" is described twice");
@@ -100,9 +101,8 @@ void ArtBuild::Creatures() {
     }
 }
 
-void ArtBuild::Faces() {
+void ArtBuild::Faces(const std::vector<FaceSpec>& faces) {
     FaceArtist artist;
-    const auto faces = FaceBook::Load(source_ + "/faces.txt");
     for (const auto& f : faces) {
         Write("image/faces/cst_" + f.id, artist.Draw(f, 48, true).Scaled(2));
         if (f.id == "lume") Write("image/faces/face_Lume", artist.Draw(f, 64, false).Scaled(3));
@@ -148,11 +148,11 @@ void ArtBuild::Interface() {
     for (const char* d : {"front", "left", "right"}) Write(std::string("image/dungeon/bt_") + d, ui.WalkButton(d));
     Write("image/dungeon/panel_floor", ui.FloorPanel());
     Write("image/dungeon/btarea", ui.MenuBackdrop());
-    Write("image/loading/loading_back", ui.LoadingBack());
+    Write("image/ui/loading", ui.LoadingBack());
     Image frames = ui.LoadingFrames(8);
     std::vector<Image> cells;
     for (int i = 0; i < 8; ++i) cells.push_back(frames.Cropped(i * 96, 0, 96, 96));
-    WriteSheet("image/loading/loading_run", cells);
+    WriteSheet("image/ui/loading_run", cells);
 }
 
 void ArtBuild::Textures() {
@@ -161,8 +161,14 @@ void ArtBuild::Textures() {
 }
 
 int ArtBuild::Run() {
-    Creatures();
-    Faces();
+    // Read every description first: a broken one stops the build and leaves the pictures of
+    // the last good build in place.
+    const auto creatures = CreatureBook::Load(source_ + "/enemies.txt");
+    const auto faces = FaceBook::Load(source_ + "/faces.txt");
+    // Every picture under image/ is ours: start clean, so a renamed one leaves nothing stale.
+    std::filesystem::remove_all(out_ + "/image");
+    Creatures(creatures);
+    Faces(faces);
     Icons();
     Interface();
     Textures();

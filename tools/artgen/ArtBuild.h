@@ -16,8 +16,8 @@ private:
     void Write(const std::string& resourcePath, const class Image& image);
     void WriteSheet(const std::string& resourcePath, const std::vector<class Image>& cells);
     void WriteSliced(const std::string& resourcePath, const class Image& image, int border);
-    void Creatures();
-    void Faces();
+    void Creatures(const std::vector<struct CreatureSpec>& specs);
+    void Faces(const std::vector<struct FaceSpec>& faces);
     void Icons();
     void Interface();
     void Textures();

@@ -279,8 +279,8 @@ void Turtle(Ctx& c) {
     c.L(22, 40, 50, 40, line);
     c.L(20, 50, 52, 50, line);
     c.FE(28, 38, 6, 4, WithAlpha(c.main.Tone(3), 255));
-    c.E(36, 60, 11, 8, c.sub);
-    c.face = {36, 59, 7, 2.5f, "round", "smile", 3.5f, true, 52, 10};
+    c.E(36, 58, 13, 10, c.sub);
+    c.face = {36, 57, 8, 3, "round", "smile", 4.5f, true, 48, 12};
     if (c.s.Has("shellspikes"))
         for (int i = 0; i < 4; ++i) c.Poly({{22.0f + i * 9, 34 - (i == 1 || i == 2 ? 4.0f : 0)}, {26.0f + i * 9, 22 - (i == 1 || i == 2 ? 4.0f : 0)}, {30.0f + i * 9, 34 - (i == 1 || i == 2 ? 4.0f : 0)}}, c.acc, 1.5f);
 }
@@ -352,11 +352,6 @@ void Chibi(Ctx& c) {
     if (c.s.Has("hat")) {
         c.Poly({{16, 14}, {56, 14}, {52, 18}, {20, 18}}, c.acc, 1.5f);
         c.Poly({{24, 14}, {36, -4}, {48, 14}}, c.acc, 2.5f);
-    }
-    if (c.s.Has("goggles")) {
-        c.L(20, 15, 52, 15, c.acc.Tone(0), 2);
-        c.E(29, 15, 4, 3.5f, c.acc);
-        c.E(43, 15, 4, 3.5f, c.acc);
     }
     c.face = {36, 29, 11, 3.5f, "round", "smile", 7, true, 10, 16};
     if (c.s.Has("blush")) {
@@ -501,6 +496,13 @@ void HeadFeatures(Ctx& c) {
             c.Poly({{x - 6, top - h + 7}, {x, top - h - 3}, {x + 6, top - h + 7}}, roof, 1.5f);
             c.FE(x, top - h + 11, 1.2f, 1.8f, kInk);
         }
+    }
+    if (c.s.Has("goggles")) {
+        c.L(hx - w * 0.95f, top + 4, hx + w * 0.95f, top + 4, c.acc.Tone(0), 2);
+        c.E(hx - w * 0.35f, top + 3.5f, 3.2f, 2.8f, Ramp(Rgba{190, 140, 70, 255}));
+        c.E(hx + w * 0.35f, top + 3.5f, 3.2f, 2.8f, Ramp(Rgba{190, 140, 70, 255}));
+        c.FE(hx - w * 0.35f - 0.5f, top + 3, 1.6f, 1.3f, Rgba{200, 240, 255, 255});
+        c.FE(hx + w * 0.35f - 0.5f, top + 3, 1.6f, 1.3f, Rgba{200, 240, 255, 255});
     }
     if (c.s.Has("antenna")) {
         c.L(hx - 4, top + 2, hx - 8, top - 8, c.main.Tone(0), 1);

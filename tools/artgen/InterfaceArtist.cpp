@@ -222,7 +222,8 @@ Image InterfaceArtist::LoadingFrames(int frames) const {
         p.Polygon({{11, 15 + bob}, {21, 15 + bob}, {23, 25 + bob}, {9, 25 + bob}}, robe, 2);
         p.Capsule({12, 17 + bob}, {12 - std::sin(ph) * 4, 22 + bob}, 1.5f, 1.4f, robe);
         p.Capsule({20, 17 + bob}, {20 + std::sin(ph) * 4, 22 + bob}, 1.5f, 1.4f, robe);
-        p.Polygon({{8, 8 + bob}, {24, 8 + bob}, {25, 20 + bob}, {7, 20 + bob}}, hair, 2);
+        p.Ellipse(16, 11 + bob, 9, 8, hair);
+        p.Capsule({20, 12 + bob}, {25 + std::sin(ph) * 1.5f, 21 + bob}, 3, 2, hair);
         p.Ellipse(16, 10 + bob, 7, 6.5f, skin);
         p.Polygon({{9, 10 + bob}, {10, 4 + bob}, {16, 2 + bob}, {22, 4 + bob}, {23, 10 + bob}, {19, 7 + bob}, {16, 9 + bob},
                    {13, 7 + bob}},

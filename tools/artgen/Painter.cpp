@@ -32,7 +32,7 @@ bool Painter::InPolygon(const std::vector<Pt>& pts, float x, float y) {
 int Painter::ToneAt(int x, int y, float nx, float ny, float nz) const {
     const float diffuse = nx * kLx + ny * kLy + nz * kLz;
     if (diffuse > 0.94f - bias_ * 0.1f) return 4;
-    const float t = 1.1f + diffuse * 1.9f + bias_ + (Bayer(x, y) - 0.5f) * 0.7f;
+    const float t = 0.85f + diffuse * 1.9f + bias_ + (Bayer(x, y) - 0.5f) * 0.7f;
     return std::clamp(static_cast<int>(std::floor(t + 0.5f)), 0, 3);
 }
 
