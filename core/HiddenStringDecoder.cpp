@@ -1,24 +1,15 @@
 #include "core/HiddenStringDecoder.h"
 
-#include <openssl/bn.h>
-
-#include <memory>
+#include <algorithm>
 #include <stdexcept>
+
+#include "engine/platform/ModularPower.h"
 
 std::string HiddenStringDecoder::keyBlob;
 std::uint32_t HiddenStringDecoder::exponent = 0;
 std::string HiddenStringDecoder::modulus;
 
 namespace {
-
-using Number = std::unique_ptr<BIGNUM, decltype(&BN_free)>;
-
-Number FromBytes(std::string_view bigEndian) {
-    Number n(BN_bin2bn(reinterpret_cast<const unsigned char*>(bigEndian.data()), static_cast<int>(bigEndian.size()), nullptr),
-             BN_free);
-    if (!n) throw std::runtime_error("hidden-text decoder: out of memory");
-    return n;
-}
 
 // Length in bytes of the UTF-8 sequence that starts with `lead`.
 std::size_t SequenceLength(unsigned char lead) {
@@ -52,21 +43,10 @@ bool HiddenStringDecoder::SetKeyBlob(std::string_view blob) {
 
 std::string HiddenStringDecoder::Decode(std::string_view blocks, bool trim) {
     if (modulus.empty()) throw std::runtime_error("hidden-text decoder: no key blob set");
-    Number n = FromBytes(modulus);
-    Number e(BN_new(), BN_free);
-    Number result(BN_new(), BN_free);
-    std::unique_ptr<BN_CTX, decltype(&BN_CTX_free)> context(BN_CTX_new(), BN_CTX_free);
-    if (!e || !result || !context || BN_set_word(e.get(), exponent) != 1) throw std::runtime_error("hidden-text decoder: out of memory");
-
+    const engine::ModularPower power(modulus, exponent);
     std::string text;
     for (std::size_t at = 0; at + blockSize <= blocks.size(); at += blockSize) {
-        Number m = FromBytes(blocks.substr(at, blockSize));
-        if (BN_mod_exp(result.get(), m.get(), e.get(), n.get(), context.get()) != 1) {
-            throw std::runtime_error("hidden-text decoder: modular exponentiation failed");
-        }
-        std::string bytes(static_cast<std::size_t>(BN_num_bytes(result.get())), '\0');
-        BN_bn2bin(result.get(), reinterpret_cast<unsigned char*>(bytes.data()));
-        text += BytesToText(bytes);
+        text += BytesToText(power.Power(blocks.substr(at, blockSize)));
     }
     return trim ? DropEnds(text) : text;
 }

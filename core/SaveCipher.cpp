@@ -1,11 +1,9 @@
 #include "core/SaveCipher.h"
 
-#include <openssl/evp.h>
-
-#include <memory>
 #include <stdexcept>
 
-#include "core/Base64.h"
+#include "engine/platform/AesCbc.h"
+#include "engine/platform/Base64.h"
 
 std::string SaveCipher::iv;
 std::string SaveCipher::key;
@@ -21,19 +19,10 @@ void RequireReady() {
 // Runs AES-128-CBC in place over whole blocks, without the library's own padding.
 void Run(std::string& buffer, bool encrypt) {
     RequireReady();
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    auto keyBytes = reinterpret_cast<const unsigned char*>(SaveCipher::key.data());
-    auto ivBytes = reinterpret_cast<const unsigned char*>(SaveCipher::iv.data());
-    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, keyBytes, ivBytes, encrypt ? 1 : 0) != 1 ||
-        EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1) {
-        throw std::runtime_error("save cipher: cannot set up AES");
-    }
-    auto bytes = reinterpret_cast<unsigned char*>(buffer.data());
-    int written = 0, last = 0;
-    if (EVP_CipherUpdate(context.get(), bytes, &written, bytes, static_cast<int>(buffer.size())) != 1 ||
-        EVP_CipherFinal_ex(context.get(), bytes + written, &last) != 1 ||
-        static_cast<std::size_t>(written + last) != buffer.size()) {
-        throw std::runtime_error("save cipher: AES failed");
+    if (encrypt) {
+        engine::AesCbc::Encrypt128(buffer, SaveCipher::key, SaveCipher::iv);
+    } else {
+        engine::AesCbc::Decrypt128(buffer, SaveCipher::key, SaveCipher::iv);
     }
 }
 
@@ -49,12 +38,12 @@ std::string SaveCipher::Encrypt(std::string_view text) {
     buffer.assign(text);
     buffer.resize(padded, '\0');
     Run(buffer, true);
-    return Base64::Encode(buffer);
+    return engine::Base64::Encode(buffer);
 }
 
 std::string SaveCipher::Decrypt(std::string_view base64) {
     RequireReady();
-    std::string cipherText = Base64::Decode(base64);
+    std::string cipherText = engine::Base64::Decode(base64);
     if (cipherText.size() % kBlock != 0) throw std::invalid_argument("save cipher: cipher text is no whole number of blocks");
     Run(cipherText, false);
     return cipherText;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/Base64.h"
+#include "engine/platform/Base64.h"
 #include "core/HiddenStringDecoder.h"
 #include "core/SaveCipher.h"
 #include "engine/core/Log.h"
@@ -17,7 +17,7 @@ std::optional<std::string> DecodedBytes(const engine::Settings& settings, const 
         return std::nullopt;
     }
     try {
-        return Base64::Decode(*text);
+        return engine::Base64::Decode(*text);
     } catch (const std::invalid_argument&) {
         engine::Log::Error("settings: \"" + name + "\" is not Base64");
         return std::nullopt;

@@ -1,4 +1,4 @@
-#include "core/Base64.h"
+#include "engine/platform/Base64.h"
 
 #include <openssl/evp.h>
 
@@ -23,6 +23,8 @@ constexpr std::array<unsigned char, 256> MakeClasses() {
 constexpr std::array<unsigned char, 256> kClasses = MakeClasses();
 
 }  // namespace
+
+namespace engine {
 
 std::string Base64::Encode(std::string_view bytes) {
     std::string text(4 * ((bytes.size() + 2) / 3), '\0');
@@ -67,3 +69,5 @@ std::string Base64::Decode(std::string_view text) {
     bytes.resize(static_cast<std::size_t>(written) - padding);
     return bytes;
 }
+
+}  // namespace engine

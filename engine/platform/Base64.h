@@ -1,8 +1,9 @@
-// Standard Base64 (A-Z, a-z, 0-9, "+", "/", "=" padding, no line breaks) for the save file
-// and the hidden settings blocks.
+// Standard Base64 (A-Z, a-z, 0-9, "+", "/", "=" padding, no line breaks).
 #pragma once
 #include <string>
 #include <string_view>
+
+namespace engine {
 
 class Base64 {
 public:
@@ -12,3 +13,5 @@ public:
     // whole number of four-character groups).
     static std::string Decode(std::string_view text);
 };
+
+}  // namespace engine

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Base64.h"
+#include "engine/platform/Base64.h"
 #include "core/SaveCipher.h"
 
 namespace {
@@ -51,16 +51,16 @@ TEST(Base64Test, KnownAnswersEncodeAndDecode) {
         {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : vectors) {
-        EXPECT_EQ(Base64::Encode(plain), encoded) << plain;
-        EXPECT_EQ(Base64::Decode(encoded), plain) << encoded;
+        EXPECT_EQ(engine::Base64::Encode(plain), encoded) << plain;
+        EXPECT_EQ(engine::Base64::Decode(encoded), plain) << encoded;
     }
-    EXPECT_EQ(Base64::Encode("\xFB\xFF"), "+/8=");
-    EXPECT_EQ(Base64::Decode(" Zm9v\r\nYmFy\n"), "foobar");
+    EXPECT_EQ(engine::Base64::Encode("\xFB\xFF"), "+/8=");
+    EXPECT_EQ(engine::Base64::Decode(" Zm9v\r\nYmFy\n"), "foobar");
 }
 
 TEST(Base64Test, RejectsWhatIsNotBase64) {
     for (const char* bad : {"Zm9", "Zg=a", "Z!==", "Zg===", "=Zg=", "Zm9v-mFy"}) {
-        EXPECT_THROW(Base64::Decode(bad), std::invalid_argument) << bad;
+        EXPECT_THROW(engine::Base64::Decode(bad), std::invalid_argument) << bad;
     }
 }
 
@@ -76,7 +76,7 @@ TEST_F(CipherTest, Aes128CbcKnownAnswer) {
         "73bed6b8e3c1743b7116e69e222295163ff1caa1681fac09120eca307586e1a7";
 
     std::string encrypted = SaveCipher::Encrypt(plain);
-    EXPECT_EQ(ToHex(Base64::Decode(encrypted)), cipher);
+    EXPECT_EQ(ToHex(engine::Base64::Decode(encrypted)), cipher);
     EXPECT_EQ(SaveCipher::Decrypt(encrypted), plain);
 }
 
@@ -85,7 +85,7 @@ TEST_F(CipherTest, ZeroPaddingToWholeBlocksIsKeptOnDeciphering) {
     for (auto [plainLength, cipherLength] : lengths) {
         std::string plain(plainLength, 'a');
         std::string encrypted = SaveCipher::Encrypt(plain);
-        EXPECT_EQ(Base64::Decode(encrypted).size(), cipherLength) << plainLength;
+        EXPECT_EQ(engine::Base64::Decode(encrypted).size(), cipherLength) << plainLength;
         std::string padded = plain + std::string(cipherLength - plainLength, '\0');
         EXPECT_EQ(SaveCipher::Decrypt(encrypted), padded) << plainLength;
     }
@@ -93,11 +93,11 @@ TEST_F(CipherTest, ZeroPaddingToWholeBlocksIsKeptOnDeciphering) {
 }
 
 TEST_F(CipherTest, ErrorsOfInputAndOfSetUp) {
-    EXPECT_THROW(SaveCipher::Decrypt(Base64::Encode(std::string(15, 'x'))), std::invalid_argument);
+    EXPECT_THROW(SaveCipher::Decrypt(engine::Base64::Encode(std::string(15, 'x'))), std::invalid_argument);
     EXPECT_THROW(SaveCipher::Decrypt("not base64!"), std::invalid_argument);
 
     SaveCipher::iv = "fifteen bytes!!";
     EXPECT_FALSE(SaveCipher::IsReady());
     EXPECT_THROW(SaveCipher::Encrypt("text"), std::runtime_error);
-    EXPECT_THROW(SaveCipher::Decrypt(Base64::Encode(std::string(16, 'x'))), std::runtime_error);
+    EXPECT_THROW(SaveCipher::Decrypt(engine::Base64::Encode(std::string(16, 'x'))), std::runtime_error);
 }

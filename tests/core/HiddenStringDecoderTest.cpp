@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Base64.h"
+#include "engine/platform/Base64.h"
 #include "core/HiddenStringDecoder.h"
 #include "core/SaveCipher.h"
 #include "core/SaveCipherSetup.h"
@@ -162,9 +162,9 @@ TEST_F(SaveCipherSetupTest, ShippedSettingsGiveTheCipherTextsAndTheAddresses) {
 TEST_F(SaveCipherSetupTest, CaretsAreRemovedOnlyWhenAskedAndFaultsKeepTheCipher) {
     const KeyPair& pair = SharedKeyPair();
     engine::Settings settings;
-    settings.Set(SaveCipherSetup::kKeyBlobSetting, Base64::Encode(pair.blob()));
-    settings.Set(SaveCipherSetup::kIvSetting, Base64::Encode(pair.Encode("[0123^456789abcdef]")));
-    settings.Set(SaveCipherSetup::kKeySetting, Base64::Encode(pair.Encode("[fedcba9876543210]")));
+    settings.Set(SaveCipherSetup::kKeyBlobSetting, engine::Base64::Encode(pair.blob()));
+    settings.Set(SaveCipherSetup::kIvSetting, engine::Base64::Encode(pair.Encode("[0123^456789abcdef]")));
+    settings.Set(SaveCipherSetup::kKeySetting, engine::Base64::Encode(pair.Encode("[fedcba9876543210]")));
     SaveCipher::iv = "unchanged iv 123";
     SaveCipher::key = "unchanged key 12";
 

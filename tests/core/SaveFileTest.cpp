@@ -12,7 +12,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "core/Base64.h"
+#include "engine/platform/Base64.h"
 #include "core/SaveCipher.h"
 #include "core/SaveCipherSetup.h"
 #include "core/SaveData.h"
@@ -180,7 +180,7 @@ TEST_F(SaveFileTest, OpensslDeciphersTheFileWithTheShippedKey) {
 TEST_F(SaveFileTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::pair<const char*, std::string> cases[] = {
         {"not Base64", "\xEF\xBB\xBF!!! this is not base64 !!!\n"},
-        {"no whole block", "\xEF\xBB\xBF" + Base64::Encode(std::string(20, 'x')) + "\n"},
+        {"no whole block", "\xEF\xBB\xBF" + engine::Base64::Encode(std::string(20, 'x')) + "\n"},
         {"no document", FileBytes("hello, world")},
         {"key listed twice", FileBytes(R"({"keys":["a","a"],"values":["1","2"]})")},
         {"empty file", ""},

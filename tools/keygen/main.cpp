@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Base64.h"
+#include "engine/platform/Base64.h"
 #include "core/HiddenStringDecoder.h"
 #include "core/SaveCipherSetup.h"
 
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     const char* names[] = {SaveCipherSetup::kIvSetting, SaveCipherSetup::kKeySetting,
                            SaveCipherSetup::kVersionAddressSetting, SaveCipherSetup::kInfoAddressSetting};
     std::vector<std::string> lines = {std::string("\"") + SaveCipherSetup::kKeyBlobSetting + "\": \"" +
-                                      Base64::Encode(blob) + "\""};
+                                      engine::Base64::Encode(blob) + "\""};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         std::string blocks = Blocks(texts[i], d.get(), n.get(), context.get());
         // Check each one the way the game will read it.
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "keygen: text %zu does not decode back; nothing printed\n", i + 1);
             return 1;
         }
-        lines.push_back(std::string("\"") + names[i] + "\": \"" + Base64::Encode(blocks) + "\"");
+        lines.push_back(std::string("\"") + names[i] + "\": \"" + engine::Base64::Encode(blocks) + "\"");
     }
     for (std::size_t i = 0; i < lines.size(); ++i) std::printf("  %s%s\n", lines[i].c_str(), i + 1 < lines.size() ? "," : "");
     return 0;
