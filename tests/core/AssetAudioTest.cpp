@@ -102,6 +102,13 @@ TEST(AssetAudio, MusicIsLongWellFormedAndLoopsWithoutAJump) {
         ASSERT_EQ(w.error, "");
         EXPECT_GE(w.Seconds(), 40.0);
         ExpectSounds(w);
+        // No drop-out: every half second carries sound.
+        const std::size_t half = static_cast<std::size_t>(w.rate / 2) * w.channels;
+        for (std::size_t at = 0; at + half <= w.samples.size(); at += half) {
+            double sum = 0;
+            for (std::size_t i = at; i < at + half; ++i) sum += static_cast<double>(w.samples[i]) * w.samples[i];
+            EXPECT_GT(std::sqrt(sum / half) / 32768.0, 0.01) << "silent around " << at / w.channels / w.rate << " s";
+        }
         // The step from the last sample back to the first must be no larger than the steps
         // the music itself takes within 10 ms of either side of the seam.
         const std::size_t n = w.Frames(), window = 441;

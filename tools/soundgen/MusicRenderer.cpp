@@ -30,8 +30,12 @@ std::vector<float> MusicRenderer::Render(const Score& score, float peak) {
         }
     }
     std::vector<float> out(buf.begin() + loop * 2, buf.begin() + loop * 4);
+    // Every track at about the same loudness, and never above the peak.
     float mx = 1e-6f;
-    for (float v : out) mx = std::max(mx, std::fabs(v));
-    for (float& v : out) v *= peak / mx;
+    double sum = 0;
+    for (float v : out) mx = std::max(mx, std::fabs(v)), sum += static_cast<double>(v) * v;
+    const float rms = static_cast<float>(std::sqrt(sum / std::max<std::size_t>(1, out.size())));
+    const float gain = std::min(peak / mx, kTargetRms / std::max(rms, 1e-6f));
+    for (float& v : out) v *= gain;
     return out;
 }

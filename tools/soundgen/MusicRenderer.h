@@ -9,6 +9,7 @@
 class MusicRenderer {
 public:
     static constexpr int kSampleRate = 44100;
-    // Interleaved stereo, peak-normalised to `peak`.
+    static constexpr float kTargetRms = 0.15f;
+    // Interleaved stereo, brought to the target loudness without exceeding `peak`.
     static std::vector<float> Render(const Score& score, float peak = 0.89f);
 };
