@@ -23,6 +23,8 @@ std::string CommandLine::Parse(int argc, char** argv) {
         std::string v;
         if (arg == "--headless") {
             headless = true;
+        } else if (arg == "--demo") {
+            demo = true;
         } else if (arg == "--help" || arg == "-h") {
             help = true;
         } else if (arg == "--frames") {
@@ -53,6 +55,7 @@ std::string CommandLine::Parse(int argc, char** argv) {
 std::string CommandLine::Usage(const std::string& program) {
     return "Usage: " + program + " [options]\n"
            "  --headless         no window and no sound device\n"
+           "  --demo             open the demonstration scene instead of the game\n"
            "  --frames N         run N frames, then exit\n"
            "  --seed N           seed the random source\n"
            "  --data-dir DIR     keep the save file in DIR\n"

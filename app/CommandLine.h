@@ -7,6 +7,7 @@
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool demo = false;
     std::optional<std::int64_t> frames;
     std::optional<std::uint64_t> seed;
     std::string dataDir;

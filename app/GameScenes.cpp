@@ -1,9 +1,15 @@
 #include "app/GameScenes.h"
 
 #include "app/DemoScene.h"
+#include "core/LoadingScene.h"
+#include "core/PlaceholderScene.h"
 #include "engine/core/SceneManager.h"
 
-std::string GameScenes::RegisterAll(engine::SceneManager& scenes) {
+std::string GameScenes::RegisterAll(engine::SceneManager& scenes, bool demo) {
     scenes.Register(DemoScene::kName, DemoScene::Build);
-    return DemoScene::kName;
+    scenes.Register(LoadingScene::kName, LoadingScene::Build);
+    // Scenes whose own builders are not there yet show which scene they are.
+    for (const char* name : {"TitleScene", "OpeningScene", "DungeonScene", "HowtoScene", "ZukanScene"})
+        scenes.Register(name, PlaceholderScene::Build);
+    return demo ? DemoScene::kName : LoadingScene::kName;
 }

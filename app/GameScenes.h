@@ -8,6 +8,7 @@ class SceneManager;
 
 class GameScenes {
 public:
-    // Registers every scene; returns the name of the first one.
-    static std::string RegisterAll(engine::SceneManager& scenes);
+    // Registers every scene; returns the name of the first one: the loading scene, or the
+    // demonstration scene when `demo` is set.
+    static std::string RegisterAll(engine::SceneManager& scenes, bool demo = false);
 };

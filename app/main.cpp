@@ -60,7 +60,7 @@ int Run(const CommandLine& options) {
     }
 
     engine::SceneManager scenes;
-    const std::string first = GameScenes::RegisterAll(scenes);
+    const std::string first = GameScenes::RegisterAll(scenes, options.demo);
     if (!scenes.LoadScene(first)) return 1;
     if (!options.screenshot.empty()) engine::RenderDevice::Current().KeepFrames(true);
     engine::MainLoop(scenes, *backend).Run(options.frames);

@@ -1,0 +1,10 @@
+#include "core/AdService.h"
+
+#include "core/NoAdService.h"
+#include "core/PlaceholderAdService.h"
+#include "engine/platform/Platform.h"
+
+std::unique_ptr<AdService> AdService::ForPlatform(engine::SceneObject& host) {
+    if (engine::Platform::IsAndroid()) return std::make_unique<PlaceholderAdService>(host);
+    return std::make_unique<NoAdService>();
+}

@@ -1,0 +1,20 @@
+// The step-wise load of the loading scene's target: the first step starts loading the
+// scene named by the master game data in the background with activation held back; each
+// step then waits until the load reports 0.9 (loaded, waiting to activate) and allows it.
+#pragma once
+#include "engine/core/Routine.h"
+
+class LoadSceneMaster;
+
+class AsyncLoadRoutine : public engine::Routine {
+public:
+    explicit AsyncLoadRoutine(LoadSceneMaster& master) : master_(master) {}
+
+    bool Step() override;
+    // 0 before the first step, 1 while waiting, 2 once finished.
+    int StepNumber() const { return step_; }
+
+private:
+    LoadSceneMaster& master_;
+    int step_ = 0;
+};

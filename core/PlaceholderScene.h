@@ -1,0 +1,17 @@
+// A plain scene for a scene whose own content is not there yet: a camera, a fader and a
+// text that says which scene it is, so that scene changes already arrive somewhere.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+class PlaceholderScene {
+public:
+    // Builds the placeholder of the scene named like `scene`.
+    static void Build(engine::Scene& scene);
+    // The text the placeholder shows.
+    static std::string Caption(const std::string& sceneName);
+};
