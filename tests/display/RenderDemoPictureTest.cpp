@@ -17,6 +17,8 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderDevice.h"
 #include "support/TestAssets.h"
 
@@ -63,28 +65,37 @@ Picture Load(const std::string& file) {
     return pic;
 }
 
-}  // namespace
-
-TEST(RenderDemoPicture, TextColoursAndFogGradientInARealFrame) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+// Draws a few frames of a scene in a 1280 x 720 window and returns the last one.
+Picture Draw(const engine::SceneManager::Builder& build, const std::string& tag) {
     TestAssets::Use();
-    const std::string file = (std::filesystem::temp_directory_path() / ("torminaz-demo-picture-" + std::to_string(getpid()) + ".png")).string();
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("torminaz-" + tag + "-" + std::to_string(getpid()) + ".png")).string();
     {
         engine::BackendOptions options;
-        options.title = "demo picture";
+        options.title = tag;
         options.width = 1280;
         options.height = 720;
         options.vsync = false;
         auto backend = engine::CreateSdlBackend(options);
-        ASSERT_TRUE(backend) << "no window";
+        if (!backend) {
+            ADD_FAILURE() << "no window";
+            return {};
+        }
         engine::SceneManager scenes;
-        scenes.Register(DemoScene::kName, DemoScene::Build);
-        ASSERT_TRUE(scenes.LoadScene(DemoScene::kName));
+        scenes.Register(tag, build);
+        EXPECT_TRUE(scenes.LoadScene(tag));
         engine::RenderDevice::Current().KeepFrames(true);
         engine::MainLoop(scenes, *backend).Run(10);
-        ASSERT_TRUE(engine::RenderDevice::Current().SaveScreenshot(file));
+        EXPECT_TRUE(engine::RenderDevice::Current().SaveScreenshot(file));
     }
-    const Picture pic = Load(file);
+    return Load(file);
+}
+
+}  // namespace
+
+TEST(RenderDemoPicture, TextColoursAndFogGradientInARealFrame) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    const Picture pic = Draw(DemoScene::Build, "demo-picture");
     ASSERT_EQ(pic.w, 1280);
     ASSERT_EQ(pic.h, 720);
 
@@ -105,4 +116,34 @@ TEST(RenderDemoPicture, TextColoursAndFogGradientInARealFrame) {
     EXPECT_GT(near, mid);
     EXPECT_GT(mid, far);
     EXPECT_LT(far, near * 0.7);
+}
+
+TEST(RenderDemoPicture, OuterFacesDrawnNearestFirst) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    // A red cube 4 to 6 units ahead with a blue plate inside it at 5: only the cube's near
+    // outer face may show. Drawing inner faces instead (wrong culling) or ignoring depth
+    // would let the plate through.
+    const Picture pic = Draw(
+        [](engine::Scene& s) {
+            s.CreateObject("Cam").AddComponent<engine::Camera>();
+            auto red = std::make_shared<engine::Material>("red", nullptr, engine::Color{1, 0, 0, 1});
+            auto blue = std::make_shared<engine::Material>("blue", nullptr, engine::Color{0, 0, 1, 1});
+            engine::SceneObject& plate = s.CreateObject("Plate");
+            plate.GetTransform().SetLocalPosition({0, 0, 5});
+            plate.AddComponent<engine::MeshRenderer>(engine::Mesh::Box({1, 1, 0.1f}), blue);
+            engine::SceneObject& cube = s.CreateObject("Cube");
+            cube.GetTransform().SetLocalPosition({0, 0, 5});
+            cube.AddComponent<engine::MeshRenderer>(engine::Mesh::Box({2, 2, 2}), red);
+        },
+        "faces");
+    ASSERT_EQ(pic.w, 1280);
+    int red = 0, blue = 0;
+    for (int y = 260; y < 460; ++y)
+        for (int x = 540; x < 740; ++x) {
+            const auto* p = pic.At(x, y);
+            red += p[0] > 100 && p[2] < 50;
+            blue += p[2] > 100 && p[0] < 50;
+        }
+    EXPECT_EQ(blue, 0);
+    EXPECT_EQ(red, 200 * 200);
 }

@@ -20,22 +20,27 @@ namespace engine {
 
 namespace {
 
-// Device objects outlive the context only at exit; then they are simply dropped.
+// Device objects belong to one context. Resources can outlive it (cached pictures, the
+// white picture); a copy made for an earlier context is made again, and one released
+// after its context has gone is simply dropped.
 bool g_contextAlive = false;
+std::uint32_t g_context = 0;
 
 struct GlTexture : GpuResource {
     GLuint name = 0;
     std::uint32_t revision = 0;
+    std::uint32_t context = g_context;
     ~GlTexture() override {
-        if (g_contextAlive && name) glDeleteTextures(1, &name);
+        if (g_contextAlive && context == g_context && name) glDeleteTextures(1, &name);
     }
 };
 
 struct GlMesh : GpuResource {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
+    std::uint32_t context = g_context;
     ~GlMesh() override {
-        if (!g_contextAlive) return;
+        if (!g_contextAlive || context != g_context) return;
         glDeleteVertexArrays(1, &vao);
         glDeleteBuffers(1, &vbo);
         glDeleteBuffers(1, &ebo);
@@ -157,6 +162,7 @@ void PutInstance(std::vector<float>& out, const glm::mat4& m, const Color& c, fl
 
 GlRenderer::GlRenderer(std::string fontPath) : fontPath_(std::move(fontPath)) {
     g_contextAlive = true;
+    ++g_context;
     meshProgram_ = Link(kMeshVs, kMeshFs);
     uiProgram_ = Link(kUiVs, kUiFs);
     uMeshViewProj_ = glGetUniformLocation(meshProgram_, "uViewProj");
@@ -213,6 +219,7 @@ void GlRenderer::SetWindowSize(int width, int height) {
 
 unsigned GlRenderer::TextureName(const Texture& tex) {
     auto* gt = dynamic_cast<GlTexture*>(tex.gpu.get());
+    if (gt && gt->context != g_context) gt = nullptr;
     if (gt && gt->revision == tex.revision) return gt->name;
     if (!gt) {
         auto made = std::make_shared<GlTexture>();
@@ -240,7 +247,7 @@ unsigned GlRenderer::TextureName(const Texture& tex) {
 }
 
 unsigned GlRenderer::MeshVao(const Mesh& mesh) {
-    if (auto* gm = dynamic_cast<GlMesh*>(mesh.gpu.get())) return gm->vao;
+    if (auto* gm = dynamic_cast<GlMesh*>(mesh.gpu.get()); gm && gm->context == g_context) return gm->vao;
     auto gm = std::make_shared<GlMesh>();
     glGenVertexArrays(1, &gm->vao);
     glGenBuffers(1, &gm->vbo);
@@ -327,6 +334,9 @@ void GlRenderer::DrawCamera(const CameraView& cam) {
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    // Meshes wind counter-clockwise seen from outside in right-handed terms; the world is
+    // left-handed, which mirrors them, so their outer faces reach the screen clockwise.
+    glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glUniform1f(uLit_, 1.0f);
     std::vector<const MeshDraw*> order;
