@@ -106,3 +106,12 @@ private:
     std::string savedIv_;
     std::string savedKey_;
 };
+
+// A new game: the player state read from an empty store in the world's folder.
+struct PlayerTestGame {
+    PlayerTestGame() { state.Load(); }
+
+    PlayerTestWorld world;
+    std::unique_ptr<SaveDataBase> store = world.OpenStore();
+    PlayerState state{*store, world.Defs()};
+};
