@@ -1,11 +1,13 @@
 // Every picture and clip the game names must have its file in the build's asset folder,
 // so that nothing goes missing silently: the named sprites, sheets (with their cell counts),
 // one picture per enemy of the shipped enemy table, the faces of every character, the
-// materials, and the six music tracks and all sound effects.
+// materials, the six music tracks and all sound effects, and whatever picture path or clip
+// name the game's own code spells out.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -119,4 +121,32 @@ TEST(AssetsPresent, EveryClipThePartsPlayHasItsFile) {
           "enemydown", "box",   "trap",      "itemget",   "turn",   "walk",    "walkB",       "encount",
           "bossencount", "stair", "return",  "money",     "eat",    "equip",   "slotset",     "disc"})
         EXPECT_TRUE(fs::is_regular_file(kAssets / "Audio/SE" / (std::string(name) + ".wav"))) << "effect " << name;
+}
+
+TEST(AssetsPresent, EveryPictureAndClipTheCodeSpellsOutExists) {
+    // Picture paths written whole in the code (the pattern leaves out prefixes ending in "_",
+    // which ids complete and the tests above check), and clips passed by name to the sound
+    // manager.
+    const std::regex picture("\"(image/[A-Za-z0-9_/]*[A-Za-z0-9])\"");
+    const std::regex clip("Play(SE|BGM)\\(\\s*\"([A-Za-z0-9_]+)\"");
+    const fs::path root = kSourceAssets.parent_path();
+    int found = 0;
+    for (const char* dir : {"app", "core", "dungeon", "menus", "scenes"}) {
+        if (!fs::is_directory(root / dir)) continue;
+        for (const auto& e : fs::recursive_directory_iterator(root / dir)) {
+            const auto ext = e.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            const std::string code = ReadFile(e.path());
+            for (std::sregex_iterator m(code.begin(), code.end(), picture), end; m != end; ++m, ++found) {
+                const std::string path = (*m)[1];
+                EXPECT_TRUE(fs::exists(kAssets / (path + ".png")) || fs::exists(kSourceAssets / (path + ".png")))
+                    << e.path().filename() << " names the picture " << path << ", which no asset provides";
+            }
+            for (std::sregex_iterator m(code.begin(), code.end(), clip), end; m != end; ++m, ++found) {
+                const fs::path file = kAssets / "Audio" / (*m)[1].str() / ((*m)[2].str() + ".wav");
+                EXPECT_TRUE(fs::exists(file)) << e.path().filename() << " plays " << (*m)[2] << ", which has no clip";
+            }
+        }
+    }
+    RecordProperty("names_checked", found);
 }
