@@ -13,6 +13,7 @@
 
 #include "engine/backend/sdl/FontAtlas.h"
 #include "engine/core/Log.h"
+#include "engine/render/Letterbox.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 
@@ -205,16 +206,11 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::SetWindowSize(int width, int height) {
     window_[0] = std::max(width, 1);
     window_[1] = std::max(height, 1);
-    // Largest 16:9 rectangle, centred: bars at the sides or above and below.
-    int w = window_[0], h = window_[0] * 9 / 16;
-    if (h > window_[1]) {
-        h = window_[1];
-        w = window_[1] * 16 / 9;
-    }
-    area_[0] = (window_[0] - w) / 2;
-    area_[1] = (window_[1] - h) / 2;
-    area_[2] = std::max(w, 1);
-    area_[3] = std::max(h, 1);
+    const PixelArea a = Letterbox::Fit(window_[0], window_[1]);
+    area_[0] = a.x;
+    area_[1] = a.y;
+    area_[2] = a.width;
+    area_[3] = a.height;
 }
 
 unsigned GlRenderer::TextureName(const Texture& tex) {

@@ -18,6 +18,7 @@
 #include "engine/input/FrameInput.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameCollector.h"
+#include "engine/render/Letterbox.h"
 #include "engine/res/MissingAssetLog.h"
 #include "engine/res/Resources.h"
 #include "engine/res/Sprites.h"
@@ -142,7 +143,7 @@ glm::vec2 SdlBackend::ToCanvas(int x, int y) const {
     const float px = static_cast<float>(x) * dw / std::max(ww, 1);
     const float py = static_cast<float>(dh) - static_cast<float>(y) * dh / std::max(wh, 1);
     const int* a = renderer_->Area();
-    return {(px - a[0]) * 960.0f / a[2], (py - a[1]) * 540.0f / a[3]};
+    return Letterbox::ToCanvas({a[0], a[1], a[2], a[3]}, px, py);
 }
 
 bool SdlBackend::PollEvents() {

@@ -1,0 +1,52 @@
+// Wrapping and alignment of text lines, with a font whose every character is 10 wide.
+#include <gtest/gtest.h>
+
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Utf8.h"
+
+using namespace engine;
+
+namespace {
+
+// The laid-out rows as texts, with the x of each row's first character.
+std::vector<std::string> Rows(const std::string& text, float width, TextAnchor anchor = TextAnchor::UpperLeft,
+                              float height = 100.0f, std::vector<float>* lefts = nullptr, float* firstTop = nullptr) {
+    const auto glyphs = TextLayout::Place(RichText::Parse(text, Color::White()), width, height, anchor, 20.0f,
+                                          [](char32_t) { return 10.0f; });
+    std::vector<std::string> rows;
+    float top = -1.0f;
+    for (const auto& g : glyphs) {
+        if (g.top != top) {
+            rows.emplace_back();
+            if (lefts) lefts->push_back(g.x);
+            if (firstTop && top < 0.0f) *firstTop = g.top;
+            top = g.top;
+        }
+        rows.back() += Utf8::Encode(g.codePoint);
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST(TextLayout, WrapsAfterTheLastSpaceOrBeforeTheCharacterThatDoesNotFit) {
+    EXPECT_EQ(Rows("ab cd ef", 40), (std::vector<std::string>{"ab ", "cd ", "ef"}));
+    EXPECT_EQ(Rows("ab cd ef", 50), (std::vector<std::string>{"ab cd ", "ef"}));
+    EXPECT_EQ(Rows("あいうえおかき", 50), (std::vector<std::string>{"あいうえお", "かき"}));
+    EXPECT_EQ(Rows("abcdefgh", 30), (std::vector<std::string>{"abc", "def", "gh"}));
+    EXPECT_EQ(Rows("一\n二三", 100), (std::vector<std::string>{"一", "二三"}));
+    // A rectangle narrower than one character still places every character.
+    EXPECT_EQ(Rows("ab", 5), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(TextLayout, AlignsRowsInTheRectangle) {
+    std::vector<float> lefts;
+    float top = 0.0f;
+    Rows("ab\nabcd", 100, TextAnchor::MiddleCenter, 100, &lefts, &top);
+    EXPECT_EQ(lefts, (std::vector<float>{40.0f, 30.0f}));
+    EXPECT_FLOAT_EQ(top, 30.0f);  // two rows of 20 centred in 100
+    lefts.clear();
+    Rows("ab", 100, TextAnchor::LowerRight, 100, &lefts, &top);
+    EXPECT_EQ(lefts, (std::vector<float>{80.0f}));
+    EXPECT_FLOAT_EQ(top, 80.0f);
+}
