@@ -2,6 +2,7 @@
 
 #include "core/CameraAspect.h"
 #include "core/LoadSceneMaster.h"
+#include "core/LoadingSheetRunner.h"
 #include "core/MasterGameData.h"
 #include "core/MasterPlayerData.h"
 #include "core/SoundManager.h"
@@ -42,7 +43,10 @@ void BuildSheet(engine::Scene& scene, LoadSceneMaster& master) {
     FullScreen(sheet);
     auto& back = sheet.AddComponent<engine::Image>();
     back.color = engine::Color{0.05f, 0.05f, 0.08f, 1.0f};
-    if (engine::Resources::Current().Resolve(kSheetPicture, {".png"})) back.sprite = engine::Sprites::Load(kSheetPicture);
+    if (engine::Resources::Current().Resolve(kSheetPicture, {".png"})) {
+        back.sprite = engine::Sprites::Load(kSheetPicture);
+        back.color = engine::Color::White();
+    }
 
     engine::SceneObject& label = sheet.CreateChild("Text");
     auto& rect = label.AddComponent<engine::RectTransform>(glm::vec2{320.0f, 48.0f});
@@ -52,6 +56,14 @@ void BuildSheet(engine::Scene& scene, LoadSceneMaster& master) {
     auto& text = label.AddComponent<engine::Text>(LoadingScene::kSheetText, 32.0f);
     text.alignment = engine::TextAnchor::MiddleRight;
     text.raycastTarget = false;
+
+    engine::SceneObject& runner = sheet.CreateChild("Runner");
+    auto& runnerRect = runner.AddComponent<engine::RectTransform>(glm::vec2{96.0f, 96.0f});
+    runnerRect.SetAnchor({1.0f, 0.0f});
+    runnerRect.SetPivot({1.0f, 0.0f});
+    runner.GetTransform().SetLocalPosition({-32.0f, 72.0f, 0.0f});
+    runner.AddComponent<engine::Image>().raycastTarget = false;
+    runner.AddComponent<LoadingSheetRunner>();
     master.sheet = &sheet;
 }
 }  // namespace

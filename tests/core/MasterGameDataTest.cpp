@@ -85,17 +85,18 @@ TEST(MasterGameData, LoadNextSceneGoesThroughTheLoadingSceneAtTheEndOfTheFrame) 
 
     // Asked for inside a frame: the title stays until that frame has ended.
     struct Asker : engine::Component {
-        std::string seenAfter;
+        explicit Asker(std::string& seen) : seenAfter(seen) {}
+        std::string& seenAfter;
         void OnUpdate() override {
             MasterGameData::It()->LoadNextScene("ZukanScene", true);
             seenAfter = Scenes().ActiveScene()->Name();
             SetEnabled(false);
         }
     };
-    engine::SceneObject& o = world.driver.Scenes().ActiveScene()->CreateObject("Asker");
-    Asker& asker = o.AddComponent<Asker>();
+    std::string seenAfter;
+    world.driver.Scenes().ActiveScene()->CreateObject("Asker").AddComponent<Asker>(seenAfter);
     world.driver.RunFrames(1);
-    EXPECT_EQ(asker.seenAfter, "TitleScene");
+    EXPECT_EQ(seenAfter, "TitleScene");
     EXPECT_EQ(world.driver.ActiveSceneName(), "LoadingScene");
     EXPECT_TRUE(world.driver.IsActive("Canvas/LoadingSheet"));
     EXPECT_EQ(data->nextSceneName, "ZukanScene");
