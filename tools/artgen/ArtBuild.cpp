@@ -18,6 +18,7 @@
 #include "PngFile.h"
 #include "Ramp.h"
 #include "TextureArtist.h"
+#include "TitleArtist.h"
 
 namespace {
 constexpr int kCreatureScale = 3;
@@ -149,6 +150,7 @@ void ArtBuild::Interface() {
     Write("image/dungeon/panel_floor", ui.FloorPanel());
     Write("image/dungeon/btarea", ui.MenuBackdrop());
     Write("image/ui/loading", ui.LoadingBack());
+    Write("image/ui/title_back", TitleArtist().Draw());
     Image frames = ui.LoadingFrames(8);
     std::vector<Image> cells;
     for (int i = 0; i < 8; ++i) cells.push_back(frames.Cropped(i * 96, 0, 96, 96));

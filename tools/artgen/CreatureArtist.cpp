@@ -338,7 +338,9 @@ void Chibi(Ctx& c) {
     c.E(18.5f, 53, 3, 3, skin);
     c.E(53.5f, 53, 3, 3, skin);
     c.B(30, 46, 12, 3, c.acc);
+    c.p.SetBias(0.7f);
     c.E(36, 26, 16, 14.5f, skin);
+    c.p.SetBias(0);
     c.Poly({{19, 26}, {22, 12}, {36, 8}, {50, 12}, {53, 26}, {47, 20}, {40, 22}, {34, 18}, {26, 22}}, hair, 3);
     if (c.s.Has("ahoge")) c.C(36, 10, 42, 2, 1.5f, 1, hair);
     if (c.s.Has("catears")) {
