@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "CreatureSpec.h"
+#include "FaceSpec.h"
+#include "Image.h"
+
 class ArtBuild {
 public:
     ArtBuild(std::string sourceDir, std::string tablesDir, std::string outDir);
@@ -13,11 +17,11 @@ public:
     static std::vector<std::string> EnemyIds(const std::string& tablePath);
 
 private:
-    void Write(const std::string& resourcePath, const class Image& image);
-    void WriteSheet(const std::string& resourcePath, const std::vector<class Image>& cells);
-    void WriteSliced(const std::string& resourcePath, const class Image& image, int border);
-    void Creatures(const std::vector<struct CreatureSpec>& specs);
-    void Faces(const std::vector<struct FaceSpec>& faces);
+    void Write(const std::string& resourcePath, const Image& image);
+    void WriteSheet(const std::string& resourcePath, const std::vector<Image>& cells);
+    void WriteSliced(const std::string& resourcePath, const Image& image, int border);
+    void Creatures(const std::vector<CreatureSpec>& specs);
+    void Faces(const std::vector<FaceSpec>& faces);
     void Icons();
     void Interface();
     void Textures();

@@ -89,6 +89,22 @@ void BackSpikes(Ctx& c) {
     }
 }
 
+void Fuzz(Ctx& c) {
+    for (int i = 0; i < 18; ++i) {
+        const float ang = i * kPi / 9 + 0.1f;
+        const float bx = 36 + std::cos(ang) * 22, by = 45 + std::sin(ang) * 17;
+        const float tx = 36 + std::cos(ang) * 31, ty = 45 + std::sin(ang) * 25;
+        const float nx = -std::sin(ang) * 3, ny = std::cos(ang) * 3;
+        c.Poly({{bx - nx, by - ny}, {tx, ty}, {bx + nx, by + ny}}, c.main, 1);
+    }
+}
+
+void Mist(Ctx& c) {
+    const Rgba m = WithAlpha(c.s.sub, 150);
+    const float pts[][3] = {{12, 44, 7}, {60, 40, 8}, {20, 60, 9}, {54, 60, 8}, {36, 66, 10}, {8, 28, 5}, {64, 24, 5}};
+    for (const auto& q : pts) c.FE(q[0], q[1], q[2], q[2] * 0.6f, m);
+}
+
 void Tail(Ctx& c) {
     c.C(46, 58, 60, 50, 4, 3, c.main);
     c.C(60, 50, 64, 36, 3, 2, c.main);
@@ -622,6 +638,7 @@ Image CreatureArtist::Draw(const CreatureSpec& spec) const {
     if (spec.Has("wings") || spec.Has("batwings")) BackWings(c);
     if (spec.Has("spikes")) BackSpikes(c);
     if (spec.Has("tail")) Tail(c);
+    if (spec.Has("fuzz")) Fuzz(c);
     if (spec.Has("cape")) Cape(c);
 
     const std::string& plan = spec.plan;
@@ -649,6 +666,7 @@ Image CreatureArtist::Draw(const CreatureSpec& spec) const {
     BodyMarks(c);
     HeadFeatures(c);
     if (spec.Has("sparks")) Sparks(c);
+    if (spec.Has("mist")) Mist(c);
     Eyes(c);
     painter.Outline();
     return image;
