@@ -1,6 +1,8 @@
 // Glyph atlas of a TrueType font through SDL2_ttf.
 #include "engine/backend/sdl/FontAtlas.h"
 
+#include <algorithm>
+
 #include <SDL2/SDL_ttf.h>
 
 #include "engine/core/Log.h"
@@ -13,8 +15,9 @@ FontAtlas::FontAtlas(const std::string& path, int pixelSize) {
     if (!font_) return;
     TTF_SetFontHinting(font_, TTF_HINTING_MONO);
     lineHeight_ = static_cast<float>(TTF_FontLineSkip(font_));
-    texture_ = Texture::FromPixels("font atlas", kSize, kSize,
-                                   std::vector<std::uint8_t>(kSize * kSize * 4, 0));
+    size_ = std::clamp(TTF_FontHeight(font_) * 32, 512, 2048);
+    texture_ = Texture::FromPixels("font atlas", size_, size_,
+                                   std::vector<std::uint8_t>(static_cast<std::size_t>(size_) * size_ * 4, 0));
     for (std::size_t i = 0; i < texture_->pixels.size(); i += 4) {
         texture_->pixels[i] = texture_->pixels[i + 1] = texture_->pixels[i + 2] = 255;
     }
@@ -45,12 +48,12 @@ const AtlasGlyph* FontAtlas::Find(char32_t cp) {
     SDL_Color white{255, 255, 255, 255};
     SDL_Surface* s = cp == U' ' ? nullptr : TTF_RenderGlyph32_Solid(font_, static_cast<Uint32>(cp), white);
     if (s && !full_) {
-        if (penX_ + s->w + 1 > kSize) {
+        if (penX_ + s->w + 1 > size_) {
             penX_ = 1;
             penY_ += rowHeight_ + 1;
             rowHeight_ = 0;
         }
-        if (penY_ + s->h + 1 > kSize) {
+        if (penY_ + s->h + 1 > size_) {
             full_ = true;
             Log::Warning("font atlas full; further characters are not drawn");
         } else {
@@ -63,7 +66,7 @@ const AtlasGlyph* FontAtlas::Find(char32_t cp) {
             for (int y = 0; y < s->h; ++y) {
                 const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
                 for (int x = 0; x < s->w; ++x) {
-                    const std::size_t at = (static_cast<std::size_t>(penY_ + y) * kSize + penX_ + x) * 4;
+                    const std::size_t at = (static_cast<std::size_t>(penY_ + y) * size_ + penX_ + x) * 4;
                     texture_->pixels[at + 3] = row[x] ? 255 : 0;
                 }
             }

@@ -18,7 +18,6 @@ struct AtlasGlyph {
 
 class FontAtlas {
 public:
-    static constexpr int kSize = 1024;
 
     // A font that failed to open draws nothing; the caller logs the failure.
     FontAtlas(const std::string& path, int pixelSize);
@@ -32,9 +31,12 @@ public:
     // The glyph's cell, rendering it when first asked; null when it cannot be drawn.
     const AtlasGlyph* Find(char32_t cp);
     const std::shared_ptr<Texture>& Picture() const { return texture_; }
+    // Side of the square atlas: room for about a thousand glyphs of its size.
+    int Size() const { return size_; }
 
 private:
     TTF_Font* font_ = nullptr;
+    int size_ = 512;
     float lineHeight_ = 0.0f;
     std::shared_ptr<Texture> texture_;
     std::unordered_map<char32_t, AtlasGlyph> glyphs_;

@@ -276,18 +276,24 @@ unsigned GlRenderer::MeshVao(const Mesh& mesh) {
 }
 
 FontAtlas* GlRenderer::Font(int pixelSize) {
-    auto& slot = fonts_[pixelSize];
-    if (!slot) {
-        slot = std::make_unique<FontAtlas>(fontPath_, pixelSize);
-        if (!slot->Ok() && !fontMissingLogged_ && !fontPath_.empty()) {
+    FontEntry& slot = fonts_[pixelSize];
+    if (!slot.atlas) {
+        slot.atlas = std::make_unique<FontAtlas>(fontPath_, pixelSize);
+        if (!slot.atlas->Ok() && !fontMissingLogged_ && !fontPath_.empty()) {
             fontMissingLogged_ = true;
             Log::Warning("font not found: " + fontPath_);
         }
     }
-    return slot->Ok() ? slot.get() : nullptr;
+    slot.lastFrame = frame_;
+    return slot.atlas->Ok() ? slot.atlas.get() : nullptr;
 }
 
 void GlRenderer::Draw(const DrawList& list) {
+    ++frame_;
+    if (fonts_.size() > 8) {
+        for (auto it = fonts_.begin(); it != fonts_.end();)
+            it = it->second.lastFrame + 60 < frame_ ? fonts_.erase(it) : std::next(it);
+    }
     glViewport(0, 0, window_[0], window_[1]);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -478,7 +484,7 @@ void GlRenderer::DrawText(const UiDraw& d, float scale) {
     const float left = std::round(area_[0] + d.min.x * scale);
     const float top = std::round(area_[1] + d.max.y * scale);
     const Texture* atlas = font->Picture().get();
-    const float inv = 1.0f / static_cast<float>(FontAtlas::kSize);
+    const float inv = 1.0f / static_cast<float>(font->Size());
     for (const auto& g : glyphs) {
         const AtlasGlyph* a = font->Find(g.codePoint);
         if (!a || a->width == 0) continue;

@@ -46,7 +46,14 @@ private:
 
     std::string fontPath_;
     bool fontMissingLogged_ = false;
-    std::map<int, std::unique_ptr<FontAtlas>> fonts_;
+    struct FontEntry {
+        std::unique_ptr<FontAtlas> atlas;
+        std::uint64_t lastFrame = 0;
+    };
+    // One atlas per pixel size; sizes unused for a second are dropped once there are many
+    // (a text whose scale is animated passes through many sizes).
+    std::map<int, FontEntry> fonts_;
+    std::uint64_t frame_ = 0;
     int window_[2] = {1280, 720};
     int area_[4] = {0, 0, 1280, 720};
     unsigned meshProgram_ = 0, uiProgram_ = 0;
