@@ -84,6 +84,15 @@ void CheckCell(MapCell& cell, int side, const std::string& key, Corrections& fix
     }
 }
 
+// A stored item, or the empty item when the key is missing. The empty item's own text, the
+// most common value of a save, is recognised without parsing it.
+ItemInstance ReadItem(const SaveDataBase& store, const std::string& key) {
+    static const std::string emptyText = JsonRecord::ToText(ItemInstance());
+    const std::string* text = store.Dictionary().Find(key);
+    if (!text || *text == emptyText) return ItemInstance();
+    return store.GetClass(key, ItemInstance());
+}
+
 }  // namespace
 
 PlayerState::PlayerState(SaveDataBase& store, Definitions definitions) : store_(store), defs_(definitions) {}
@@ -139,13 +148,13 @@ void PlayerState::Load() {
     for (int i = 0; i < kBagSlots; ++i) {
         const std::string key = Keys::Bag(i);
         ItemInstance& slot = bag[static_cast<std::size_t>(i)];
-        slot.CopyFrom(store_.GetClass(key, ItemInstance()));
+        slot.CopyFrom(ReadItem(store_, key));
         CheckItem(slot, key, fixes);
     }
     for (int i = 0; i < kWarehouseSlots; ++i) {
         const std::string key = Keys::Warehouse(i);
         ItemInstance& slot = wareHouse[static_cast<std::size_t>(i)];
-        slot.CopyFrom(store_.GetClass(key, ItemInstance()));
+        slot.CopyFrom(ReadItem(store_, key));
         CheckItem(slot, key, fixes);
     }
 
@@ -190,7 +199,7 @@ void PlayerState::ReadGrid() {
             MapCell& cell = row.emplace_back(store_.GetClass(key, MapCell()));
             CheckCell(cell, side, key, fixes);
             const std::string itemKey = Keys::MapItem(r, c);
-            cell.item.CopyFrom(store_.GetClass(itemKey, ItemInstance()));
+            cell.item.CopyFrom(ReadItem(store_, itemKey));
             CheckItem(cell.item, itemKey, fixes);
         }
     }
@@ -242,7 +251,7 @@ void PlayerState::ReadParty() {
 
         for (int j = 0; j < PartyMember::kEquipSlots; ++j) {
             const std::string key = Keys::MemberEquip(i, j);
-            ItemInstance item = store_.GetClass(key, ItemInstance());
+            ItemInstance item = ReadItem(store_, key);
             CheckItem(item, key, fixes);
             member.Equip(j, item, true);
         }
