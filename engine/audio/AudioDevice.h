@@ -10,6 +10,8 @@ class AudioClip;
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
+    // Decodes the clip ahead of its first play, so that playing never loads anything.
+    virtual void Prepare(const AudioClip& clip) { (void)clip; }
     // A voice id, or -1 when nothing could be started.
     virtual int Start(const AudioClip& clip, float volume, bool loop) = 0;
     virtual void Stop(int voice) = 0;

@@ -1,6 +1,9 @@
 // Loading sound clips by path.
 #include "engine/res/AudioClips.h"
 
+#include <set>
+
+#include "engine/audio/AudioDevice.h"
 #include "engine/res/MissingAssetLog.h"
 #include "engine/res/Resources.h"
 
@@ -21,15 +24,23 @@ ResourceCache<AudioClip>& AudioClips::Cache() {
 }
 
 std::shared_ptr<AudioClip> AudioClips::Load(std::string_view path) {
+    static std::set<std::string> failed;  // read once, reported once
     const std::string key(path);
     if (auto found = Cache().Find(key)) return found;
+    if (failed.count(key)) return nullptr;
     const auto file = Resources::Current().Resolve(path, kExtensions);
     if (!file) {
+        failed.insert(key);
         MissingAssetLog::Report("sound clip", key);
         return nullptr;
     }
     auto clip = AudioClip::FromFile(*file);
-    if (clip) Cache().Put(key, clip);
+    if (!clip) {
+        failed.insert(key);
+        return nullptr;
+    }
+    AudioDevice::Current().Prepare(*clip);
+    Cache().Put(key, clip);
     return clip;
 }
 

@@ -54,19 +54,25 @@ int MixerAudioDevice::ChannelOf(int voice) const {
     return -1;
 }
 
-int MixerAudioDevice::Start(const AudioClip& clip, float volume, bool loop) {
-    if (!open_) return -1;
-    if (!clip.deviceData) {
+void MixerAudioDevice::Prepare(const AudioClip& clip) {
+    if (!open_ || clip.deviceData) return;
+    {
         Mix_Chunk* chunk = Mix_LoadWAV(clip.file.string().c_str());
         if (!chunk) {
             MissingAssetLog::Report("playable sound clip", clip.file.string());
-            return -1;
+            return;
         }
         clip.deviceData = std::shared_ptr<void>(chunk, [](void* p) {
             // Chunks are freed only while the output they were made for is open.
             if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_FreeChunk(static_cast<Mix_Chunk*>(p));
         });
     }
+}
+
+int MixerAudioDevice::Start(const AudioClip& clip, float volume, bool loop) {
+    if (!open_) return -1;
+    Prepare(clip);
+    if (!clip.deviceData) return -1;
     const int channel = Mix_PlayChannel(-1, static_cast<Mix_Chunk*>(clip.deviceData.get()), loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return -1;
     const int voice = nextVoice_++;

@@ -16,6 +16,7 @@ public:
     ~MixerAudioDevice() override;
     bool Ok() const { return open_; }
 
+    void Prepare(const AudioClip& clip) override;
     int Start(const AudioClip& clip, float volume, bool loop) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
