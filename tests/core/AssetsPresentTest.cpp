@@ -64,6 +64,7 @@ TEST(AssetsPresent, EveryNamedSpriteHasItsPicture) {
         "image/ui/window",              "image/ui/button_normal",    "image/ui/button_pressed",
         "image/ui/button_disabled",     "image/ui/panel",            "image/ui/hpbar_back",
         "image/ui/hpbar_fill",          "image/ui/itemrow",          "image/ui/cursor",
+        "image/ui/mapchip",             "image/ui/title_back",
     };
     for (const char* kind : {"step", "box", "bank", "warehouse", "dungeon", "forge", "memberchange", "shop", "vekkel",
                              "teleporter", "boss", "exit"})

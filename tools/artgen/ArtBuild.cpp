@@ -144,6 +144,7 @@ void ArtBuild::Interface() {
     Write("image/ui/band", ui.Band());
     Write("image/ui/cursor", ui.Cursor());
     Write("image/ui/fade", ui.Fade());
+    Write("image/ui/mapchip", ui.MapChip());
     Write("image/dungeon/touchGuideA", ui.TouchGuide(true));
     Write("image/dungeon/touchGuideB", ui.TouchGuide(false));
     for (const char* d : {"front", "left", "right"}) Write(std::string("image/dungeon/bt_") + d, ui.WalkButton(d));

@@ -185,6 +185,15 @@ Image InterfaceArtist::Cursor() const {
 
 Image InterfaceArtist::Fade() const { return Image(16, 16, C("#000000")); }
 
+Image InterfaceArtist::MapChip() const {
+    Image img(10, 10, C("#ffffff"));
+    for (int i = 0; i < 10; ++i) {
+        img.Set(i, 9, C("#d8d8d8"));
+        img.Set(9, i, C("#d8d8d8"));
+    }
+    return img;
+}
+
 Image InterfaceArtist::LoadingBack() const {
     Image img(480, 270);
     for (int y = 0; y < 270; ++y)

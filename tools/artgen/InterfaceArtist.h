@@ -29,6 +29,8 @@ public:
     Image Band() const;
     Image Cursor() const;
     Image Fade() const;
+    // One minimap chip: white, so its colour can be set, with a faint inner edge.
+    Image MapChip() const;
     Image LoadingBack() const;
     // The loading sheet's animation: frames of a little runner, side by side.
     Image LoadingFrames(int frames) const;
