@@ -25,7 +25,7 @@ constexpr int kCreatureScale = 3;
 
 // A stand-in description for an enemy id that has none yet, so the game never lacks a
 // picture; the build warns about it.
-CreatureSpec Fallback(const std::string& id) {
+CreatureLook Fallback(const std::string& id) {
     unsigned h = 2166136261u;
     for (char c : id) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     const auto& plans = CreatureBook::Plans();
@@ -81,15 +81,15 @@ void ArtBuild::WriteSliced(const std::string& resourcePath, const Image& image, 
                                                             << border << '\n';
 }
 
-void ArtBuild::Creatures(const std::vector<CreatureSpec>& specs) {
-    std::map<std::string, const CreatureSpec*> byId;
-    for (const auto& s : specs) {
+void ArtBuild::Creatures(const std::vector<CreatureLook>& looks) {
+    std::map<std::string, const CreatureLook*> byId;
+    for (const auto& s : looks) {
         if (byId.count(s.id)) throw std::runtime_error("enemies.txt: enemy \"" + s.id + "\" is described twice");
         byId[s.id] = &s;
     }
     CreatureArtist artist;
     std::set<std::string> done;
-    for (const auto& s : specs) {
+    for (const auto& s : looks) {
         Write("image/enemy/img_enemy_" + s.id, artist.Draw(s).Scaled(kCreatureScale));
         done.insert(s.id);
     }
@@ -102,7 +102,7 @@ void ArtBuild::Creatures(const std::vector<CreatureSpec>& specs) {
     }
 }
 
-void ArtBuild::Faces(const std::vector<FaceSpec>& faces) {
+void ArtBuild::Faces(const std::vector<FaceLook>& faces) {
     FaceArtist artist;
     for (const auto& f : faces) {
         Write("image/faces/cst_" + f.id, artist.Draw(f, 48, true).Scaled(2));

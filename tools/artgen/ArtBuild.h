@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "CreatureSpec.h"
-#include "FaceSpec.h"
+#include "CreatureLook.h"
+#include "FaceLook.h"
 #include "Image.h"
 
 class ArtBuild {
@@ -20,8 +20,8 @@ private:
     void Write(const std::string& resourcePath, const Image& image);
     void WriteSheet(const std::string& resourcePath, const std::vector<Image>& cells);
     void WriteSliced(const std::string& resourcePath, const Image& image, int border);
-    void Creatures(const std::vector<CreatureSpec>& specs);
-    void Faces(const std::vector<FaceSpec>& faces);
+    void Creatures(const std::vector<CreatureLook>& looks);
+    void Faces(const std::vector<FaceLook>& faces);
     void Icons();
     void Interface();
     void Textures();

@@ -25,7 +25,7 @@ struct Face {
 
 struct Ctx {
     Painter& p;
-    const CreatureSpec& s;
+    const CreatureLook& s;
     float k;
     Ramp main, sub, acc, eye, ink, white;
     std::mt19937 rng;
@@ -617,31 +617,31 @@ void Eyes(Ctx& c) {
 }
 }  // namespace
 
-Image CreatureArtist::Draw(const CreatureSpec& spec) const {
-    const int size = spec.boss ? kBossSize : kNormalSize;
+Image CreatureArtist::Draw(const CreatureLook& look) const {
+    const int size = look.boss ? kBossSize : kNormalSize;
     Image image(size, size);
     Painter painter(image);
     Ctx c{painter,
-          spec,
+          look,
           static_cast<float>(size) / kNormalSize,
-          Ramp(spec.main),
-          Ramp(spec.sub),
-          Ramp(spec.accent),
-          Ramp(spec.eye),
+          Ramp(look.main),
+          Ramp(look.sub),
+          Ramp(look.accent),
+          Ramp(look.eye),
           Ramp(kInk),
           Ramp(kWhite),
-          std::mt19937(static_cast<unsigned>(spec.seed)),
+          std::mt19937(static_cast<unsigned>(look.seed)),
           {}};
-    if (spec.boss) Aura(c);
-    const bool floating = spec.plan == "ghost" || spec.plan == "eye" || spec.plan == "fish" || spec.plan == "bat";
-    c.FE(36, floating ? 68 : 65, 22, 4, Rgba{20, 14, 30, static_cast<std::uint8_t>(spec.boss ? 120 : 80)});
-    if (spec.Has("wings") || spec.Has("batwings")) BackWings(c);
-    if (spec.Has("spikes")) BackSpikes(c);
-    if (spec.Has("tail")) Tail(c);
-    if (spec.Has("fuzz")) Fuzz(c);
-    if (spec.Has("cape")) Cape(c);
+    if (look.boss) Aura(c);
+    const bool floating = look.plan == "ghost" || look.plan == "eye" || look.plan == "fish" || look.plan == "bat";
+    c.FE(36, floating ? 68 : 65, 22, 4, Rgba{20, 14, 30, static_cast<std::uint8_t>(look.boss ? 120 : 80)});
+    if (look.Has("wings") || look.Has("batwings")) BackWings(c);
+    if (look.Has("spikes")) BackSpikes(c);
+    if (look.Has("tail")) Tail(c);
+    if (look.Has("fuzz")) Fuzz(c);
+    if (look.Has("cape")) Cape(c);
 
-    const std::string& plan = spec.plan;
+    const std::string& plan = look.plan;
     if (plan == "slime") Slime(c);
     else if (plan == "beast") Beast(c);
     else if (plan == "bird") Bird(c);
@@ -665,8 +665,8 @@ Image CreatureArtist::Draw(const CreatureSpec& spec) const {
 
     BodyMarks(c);
     HeadFeatures(c);
-    if (spec.Has("sparks")) Sparks(c);
-    if (spec.Has("mist")) Mist(c);
+    if (look.Has("sparks")) Sparks(c);
+    if (look.Has("mist")) Mist(c);
     Eyes(c);
     painter.Outline();
     return image;

@@ -2,12 +2,12 @@
 // (horns, wings, crown, spots...) dress it, then the face and the outline finish it.
 // Creatures are drawn small and scaled up by the caller, bosses on a larger canvas.
 #pragma once
-#include "CreatureSpec.h"
+#include "CreatureLook.h"
 #include "Image.h"
 
 class CreatureArtist {
 public:
     static constexpr int kNormalSize = 72;
     static constexpr int kBossSize = 104;
-    Image Draw(const CreatureSpec& spec) const;
+    Image Draw(const CreatureLook& look) const;
 };

@@ -15,9 +15,9 @@ const std::vector<std::string>& CreatureBook::Plans() {
     return plans;
 }
 
-CreatureSpec CreatureBook::ParseLine(const std::string& line) {
+CreatureLook CreatureBook::ParseLine(const std::string& line) {
     std::istringstream in(line);
-    CreatureSpec s;
+    CreatureLook s;
     std::string main, sub, accent, eye;
     if (!(in >> s.id >> s.plan >> main >> sub >> accent >> eye))
         throw std::runtime_error("expected: id plan main sub accent eye [boss] [features]");
@@ -39,10 +39,10 @@ CreatureSpec CreatureBook::ParseLine(const std::string& line) {
     return s;
 }
 
-std::vector<CreatureSpec> CreatureBook::Load(const std::string& path) {
+std::vector<CreatureLook> CreatureBook::Load(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot open " + path);
-    std::vector<CreatureSpec> out;
+    std::vector<CreatureLook> out;
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
         const auto first = line.find_first_not_of(" \t\r");

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "CreatureSpec.h"
+#include "CreatureLook.h"
 
 class CreatureBook {
 public:
     // Throws std::runtime_error naming the file and line of a malformed description.
-    static std::vector<CreatureSpec> Load(const std::string& path);
-    static CreatureSpec ParseLine(const std::string& line);
+    static std::vector<CreatureLook> Load(const std::string& path);
+    static CreatureLook ParseLine(const std::string& line);
     // The body plans the artist knows.
     static const std::vector<std::string>& Plans();
 };

@@ -37,7 +37,7 @@ Rgba Alpha(Rgba c, std::uint8_t a) {
     return c;
 }
 
-void HairBack(Bust& b, const FaceSpec& f, const Ramp& hair) {
+void HairBack(Bust& b, const FaceLook& f, const Ramp& hair) {
     const std::string& s = f.hairStyle;
     if (s == "long") b.Poly({{10, 16}, {38, 16}, {41, 47}, {7, 47}}, hair, 3);
     else if (s == "bob") b.Poly({{10, 16}, {38, 16}, {39, 34}, {9, 34}}, hair, 3);
@@ -56,7 +56,7 @@ void HairBack(Bust& b, const FaceSpec& f, const Ramp& hair) {
     b.E(24, 19, 14, 13.5f, hair);
 }
 
-void Bangs(Bust& b, const FaceSpec& f, const Ramp& hair) {
+void Bangs(Bust& b, const FaceLook& f, const Ramp& hair) {
     if (f.hairStyle == "bald") return;
     if (f.Has("sidepart"))
         b.Poly({{11, 22}, {11, 11}, {22, 5}, {35, 8}, {38, 22}, {34, 14}, {24, 12}, {17, 17}}, hair, 2);
@@ -67,7 +67,7 @@ void Bangs(Bust& b, const FaceSpec& f, const Ramp& hair) {
     if (f.Has("ahoge")) b.C(24, 6, 29, 0.5f, 1.2f, 0.8f, hair);
 }
 
-void EyeOne(Bust& b, const FaceSpec& f, float x, float y, bool left) {
+void EyeOne(Bust& b, const FaceLook& f, float x, float y, bool left) {
     if (f.Has("closedeyes")) {
         b.L(x - 2.5f, y, x, y + 1, kInk, 1);
         b.L(x, y + 1, x + 2.5f, y, kInk, 1);
@@ -89,7 +89,7 @@ void EyeOne(Bust& b, const FaceSpec& f, float x, float y, bool left) {
     if (f.Has("sharpeyes")) b.L(x - 2.5f, y - 6.6f + tilt * 1.2f, x + 2.2f, y - 6.8f - tilt * 0.8f, Ramp(f.hair).Tone(0), 0.7f);
 }
 
-void FaceFeatures(Bust& b, const FaceSpec& f) {
+void FaceFeatures(Bust& b, const FaceLook& f) {
     const Ramp acc(f.accent);
     const Ramp hair(f.hair);
     if (f.Has("horns")) {
@@ -161,7 +161,7 @@ void FaceFeatures(Bust& b, const FaceSpec& f) {
     if (f.Has("scar")) b.L(30, 18, 33, 25, Rgba{200, 80, 90, 255}, 0.8f);
 }
 
-void Outfit(Bust& b, const FaceSpec& f) {
+void Outfit(Bust& b, const FaceLook& f) {
     const Ramp outfit(f.outfit), acc(f.accent), skin(f.skin);
     b.Poly({{5, 49}, {8, 39}, {17, 34}, {31, 34}, {40, 39}, {43, 49}}, outfit, 3);
     b.Poly({{20, 33}, {28, 33}, {27.5f, 37}, {24, 39}, {20.5f, 37}}, skin, 1);
@@ -189,7 +189,7 @@ void Outfit(Bust& b, const FaceSpec& f) {
     }
 }
 // A bird-shaped robot instead of a person: metal head, lens eyes, beak, antenna, winglets.
-void BirdBot(Bust& b, const FaceSpec& f) {
+void BirdBot(Bust& b, const FaceLook& f) {
     const Ramp body(f.hair), trim(f.outfit), acc(f.accent), lens(f.eye);
     b.Poly({{10, 30}, {1, 24}, {3, 34}, {9, 40}}, trim, 1.5f);
     b.Poly({{38, 30}, {47, 24}, {45, 34}, {39, 40}}, trim, 1.5f);
@@ -230,7 +230,7 @@ void FaceArtist::Backdrop(Image& image, Rgba colour) {
     }
 }
 
-Image FaceArtist::Draw(const FaceSpec& f, int size, bool framed) const {
+Image FaceArtist::Draw(const FaceLook& f, int size, bool framed) const {
     Image figure(size, size);
     Painter painter(figure);
     Bust b{painter, size / 48.0f};

@@ -7,9 +7,9 @@
 
 #include "Ramp.h"
 
-FaceSpec FaceBook::ParseLine(const std::string& line) {
+FaceLook FaceBook::ParseLine(const std::string& line) {
     std::istringstream in(line);
-    FaceSpec f;
+    FaceLook f;
     std::string skin, hair, eye, outfit, accent, bg;
     if (!(in >> f.id >> skin >> hair >> eye >> outfit >> accent >> bg >> f.hairStyle))
         throw std::runtime_error("expected: id skin hair eye outfit accent background hairstyle [features]");
@@ -24,10 +24,10 @@ FaceSpec FaceBook::ParseLine(const std::string& line) {
     return f;
 }
 
-std::vector<FaceSpec> FaceBook::Load(const std::string& path) {
+std::vector<FaceLook> FaceBook::Load(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot open " + path);
-    std::vector<FaceSpec> out;
+    std::vector<FaceLook> out;
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
         const auto first = line.find_first_not_of(" \t\r");

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "FaceSpec.h"
+#include "FaceLook.h"
 
 class FaceBook {
 public:
     // Throws std::runtime_error naming the file and line of a malformed description.
-    static std::vector<FaceSpec> Load(const std::string& path);
-    static FaceSpec ParseLine(const std::string& line);
+    static std::vector<FaceLook> Load(const std::string& path);
+    static FaceLook ParseLine(const std::string& line);
 };

@@ -5,7 +5,7 @@
 
 #include "Image.h"
 
-struct FaceSpec {
+struct FaceLook {
     std::string id;
     Rgba skin{}, hair{}, eye{}, outfit{}, accent{}, background{};
     std::string hairStyle = "short";

@@ -5,7 +5,7 @@
 
 #include "Image.h"
 
-struct CreatureSpec {
+struct CreatureLook {
     std::string id;
     std::string plan;
     Rgba main{}, sub{}, accent{}, eye{};
