@@ -98,6 +98,25 @@ std::shared_ptr<Sprite> SignSprite() {
     return s;
 }
 
+// A window frame that stretches: a light 4-pixel rim around a dark middle, nine-sliced.
+std::shared_ptr<Sprite> FrameSprite() {
+    const int n = 16;
+    std::vector<std::uint8_t> px(n * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const int edge = std::min(std::min(x, y), std::min(n - 1 - x, n - 1 - y));
+            std::uint8_t* p = &px[(y * n + x) * 4];
+            const bool rim = edge > 0 && edge < 3;
+            p[0] = rim ? 200 : edge == 0 ? 20 : 13;
+            p[1] = rim ? 190 : edge == 0 ? 20 : 15;
+            p[2] = rim ? 150 : edge == 0 ? 30 : 31;
+            p[3] = 255;
+        }
+    auto s = Sprite::WholeOf(Texture::FromPixels("frame", n, n, std::move(px)), "frame");
+    s->borderLeft = s->borderTop = s->borderRight = s->borderBottom = 4;
+    return s;
+}
+
 SceneObject& Element(SceneObject& parent, const std::string& name, glm::vec2 pos, glm::vec2 size) {
     SceneObject& o = parent.CreateChild(name);
     o.AddComponent<RectTransform>(size).SetLocalPosition(pos);
@@ -162,7 +181,8 @@ void BuildInterface(Scene& scene, int elements) {
     const Color white = FromHex(DemoScene::kTextWhite);
 
     // The message panel at the bottom, in two colours.
-    Image& panel = Panel(canvas, "Panel", {0.0f, -190.0f}, {900.0f, 140.0f}, {0.05f, 0.06f, 0.12f, 0.85f});
+    Image& panel = Panel(canvas, "Panel", {0.0f, -190.0f}, {900.0f, 140.0f}, {1.0f, 1.0f, 1.0f, 0.9f});
+    panel.sprite = FrameSprite();
     Text& message = Label(panel.Object(), "Message", {0.0f, 0.0f}, {860.0f, 110.0f},
                           "ようこそ、<color=#ffd040ff>トルミナズ</color>の迷宮へ！\n"
                           "<color=#ffd040ff>ルメ</color>「奥へ進んでみよう。」",

@@ -63,6 +63,7 @@ struct UiDraw {
     glm::vec2 max{0.0f};  // top-right corner
     Color color;
     const Sprite* sprite = nullptr;  // images; none = plain colour
+    float borderScale = 1.0f;        // canvas units per sprite border pixel (the element's scale)
     std::string text;                // texts
     float fontSize = 14.0f;
     TextAnchor alignment = TextAnchor::UpperLeft;

@@ -73,6 +73,7 @@ void FrameCollector::Collect(const SceneManager& scenes, int screenWidth, int sc
         if (auto* img = dynamic_cast<const Image*>(e.graphic)) {
             d.kind = UiDraw::Kind::Image;
             d.sprite = img->sprite.get();
+            d.borderScale = e.rect.scale.x;
         } else if (auto* txt = dynamic_cast<const Text*>(e.graphic)) {
             d.kind = UiDraw::Kind::Text;
             d.text = txt->text;

@@ -22,6 +22,10 @@ public:
     std::shared_ptr<Texture> texture;
     PixelRect rect;
     float pixelsPerUnit = 100.0f;
+    // Pixels of each edge kept unscaled when an interface image stretches the sprite
+    // (nine-slicing); all 0 = the sprite stretches as a whole.
+    int borderLeft = 0, borderTop = 0, borderRight = 0, borderBottom = 0;
+    bool HasBorder() const { return borderLeft > 0 || borderTop > 0 || borderRight > 0 || borderBottom > 0; }
 
     // A sprite that stands for a picture that could not be loaded: it draws as nothing.
     bool IsMissing() const { return !texture; }

@@ -68,11 +68,19 @@ std::shared_ptr<SheetEntry> LoadSheet(std::string_view path) {
             cells.push_back({0, 0, tex->width, tex->height});
             names.push_back(base);
         }
+        int border[4] = {0, 0, 0, 0};
+        if (const auto slice = Resources::Current().Resolve(path, {".slice.txt"})) {
+            if (auto text = Resources::ReadTextFile(*slice)) Sprites::ParseSlice(*text, base, border);
+        }
         for (std::size_t i = 0; i < cells.size(); ++i) {
             auto s = std::make_shared<Sprite>();
             s->name = names[i];
             s->texture = tex;
             s->rect = cells[i];
+            s->borderLeft = border[0];
+            s->borderTop = border[1];
+            s->borderRight = border[2];
+            s->borderBottom = border[3];
             entry->sprites.push_back(std::move(s));
         }
         return entry;
@@ -181,6 +189,24 @@ std::vector<PixelRect> Sprites::ParseSheet(std::string_view text, int width, int
         add(first, r);
     }
     return cells;
+}
+
+bool Sprites::ParseSlice(std::string_view text, const std::string& pictureName, int border[4]) {
+    std::istringstream in{std::string(text)};
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream ls(line);
+        std::string word;
+        if (!(ls >> word) || word[0] == '#') continue;
+        int b[4];
+        if (word == "border" && (ls >> b[0] >> b[1] >> b[2] >> b[3]) && b[0] >= 0 && b[1] >= 0 && b[2] >= 0 && b[3] >= 0) {
+            std::copy(b, b + 4, border);
+            return true;
+        }
+        break;
+    }
+    Log::Warning("slice file of " + pictureName + ": expected border left top right bottom");
+    return false;
 }
 
 bool Sprites::ReadPngSize(const std::filesystem::path& file, int& width, int& height) {

@@ -5,7 +5,9 @@
 // or  grid <cell width> <cell height> [count]    (cells left to right, top to bottom,
 //                                                 named <picture>_0, <picture>_1, ...);
 // blank lines and lines starting with '#' are skipped. Without a sheet file the picture is
-// one sprite. Pictures and sheets are cached by path. A missing picture is logged once by
+// one sprite. A stretchable picture has "<name>.slice.txt" beside it with one line
+//     border <left> <top> <right> <bottom>           (pixels of each edge kept unscaled),
+// which every sprite of the picture takes. Pictures and sheets are cached by path. A missing picture is logged once by
 // path; Load then gives a sprite without a picture (Sprite::IsMissing), which draws as
 // nothing, also on an image that would otherwise show its plain colour, and LoadAll gives
 // no sprites. Asynchronous loads finish at the next Poll, which the back ends run once at
@@ -49,6 +51,8 @@ public:
     static std::vector<PixelRect> ParseSheet(std::string_view text, int width, int height,
                                              const std::string& pictureName,
                                              std::vector<std::string>* names = nullptr);
+    // The four numbers of a slice file's "border" line; false (logged) when there is none.
+    static bool ParseSlice(std::string_view text, const std::string& pictureName, int border[4]);
     // Width and height from a PNG file's header; false when it is not a PNG.
     static bool ReadPngSize(const std::filesystem::path& file, int& width, int& height);
 };

@@ -1,5 +1,6 @@
 // An interface image: a sprite tinted by the colour, or a plain rectangle of the colour
-// when it has no sprite.
+// when it has no sprite. A sprite with a border is nine-sliced: its corners keep their
+// size, its edges and middle stretch with the rectangle.
 #pragma once
 #include <memory>
 

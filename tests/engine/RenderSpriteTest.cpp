@@ -35,6 +35,8 @@ struct TempAssets {
         WritePngHeader(root / "image/icons.png", 64, 32);
         std::ofstream(root / "image/icons.sheet.txt") << "# eight icons\ngrid 16 16\n";
         WritePngHeader(root / "image/face.png", 48, 40);
+        WritePngHeader(root / "image/window.png", 96, 96);
+        std::ofstream(root / "image/window.slice.txt") << "border 8 6 4 2\n";
         Resources::Current().SetRoots({root});
     }
     ~TempAssets() {
@@ -68,6 +70,17 @@ TEST(RenderSprite, LoadsPicturesAndSheetsByPath) {
     ASSERT_FALSE(face->IsMissing());
     EXPECT_EQ(face->rect.width, 48);
     EXPECT_EQ(face->rect.height, 40);
+    EXPECT_FALSE(face->HasBorder());
+    const auto window = Sprites::Load("image/window");
+    EXPECT_EQ(window->borderLeft, 8);
+    EXPECT_EQ(window->borderTop, 6);
+    EXPECT_EQ(window->borderRight, 4);
+    EXPECT_EQ(window->borderBottom, 2);
+
+    int border[4] = {0, 0, 0, 0};
+    EXPECT_FALSE(Sprites::ParseSlice("border 1 2 3\n", "bad", border));
+    EXPECT_FALSE(Sprites::ParseSlice("border 1 2 3 -4\n", "bad", border));
+    EXPECT_EQ(border[0], 0);
 }
 
 TEST(RenderSprite, AsyncLoadsFinishAtTheNextFrame) {

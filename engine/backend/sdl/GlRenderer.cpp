@@ -461,8 +461,29 @@ void GlRenderer::DrawUi(const std::vector<UiDraw>& ui) {
                 tex = d.sprite->texture.get();
                 d.sprite->Uv(u0, v0, u1, v1);
             }
-            PushUiQuad(tex, ox + d.min.x * scale, oy + d.min.y * scale, ox + d.max.x * scale,
-                       oy + d.max.y * scale, u0, v0, u1, v1, d.color);
+            const float x0 = ox + d.min.x * scale, y0 = oy + d.min.y * scale;
+            const float x1 = ox + d.max.x * scale, y1 = oy + d.max.y * scale;
+            if (!d.sprite || !d.sprite->HasBorder()) {
+                PushUiQuad(tex, x0, y0, x1, y1, u0, v0, u1, v1, d.color);
+                continue;
+            }
+            // Nine slices: borders in screen pixels, shrunk together when the rectangle
+            // is smaller than the two borders of a side.
+            const Sprite& sp = *d.sprite;
+            const float k = d.borderScale * scale;
+            float l = sp.borderLeft * k, r = sp.borderRight * k, t = sp.borderTop * k, b = sp.borderBottom * k;
+            if (l + r > x1 - x0 && l + r > 0) { const float f = (x1 - x0) / (l + r); l *= f; r *= f; }
+            if (t + b > y1 - y0 && t + b > 0) { const float f = (y1 - y0) / (t + b); t *= f; b *= f; }
+            const float tw = static_cast<float>(sp.texture->width), th = static_cast<float>(sp.texture->height);
+            const float xs[4] = {x0, x0 + l, x1 - r, x1};
+            const float ys[4] = {y1, y1 - t, y0 + b, y0};  // top to bottom
+            const float us[4] = {u0, u0 + sp.borderLeft / tw, u1 - sp.borderRight / tw, u1};
+            const float vs[4] = {v0, v0 + sp.borderTop / th, v1 - sp.borderBottom / th, v1};
+            for (int row = 0; row < 3; ++row)
+                for (int col = 0; col < 3; ++col)
+                    if (xs[col + 1] > xs[col] && ys[row] > ys[row + 1])
+                        PushUiQuad(tex, xs[col], ys[row + 1], xs[col + 1], ys[row], us[col], vs[row], us[col + 1],
+                                   vs[row + 1], d.color);
         } else {
             DrawText(d, scale);
         }
