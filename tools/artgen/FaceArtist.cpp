@@ -252,7 +252,7 @@ Image FaceArtist::Draw(const FaceLook& f, int size, bool framed) const {
         b.Poly({{13, 20}, {5, 14}, {13, 26}}, skin, 1);
         b.Poly({{35, 20}, {43, 14}, {35, 26}}, skin, 1);
     }
-    painter.SetBias(0.8f);
+    painter.SetBias(1.15f);
     b.E(24, 21, 12, 12.5f, skin);
     painter.SetBias(0);
     EyeOne(b, f, 19, 23, true);
@@ -270,8 +270,9 @@ Image FaceArtist::Draw(const FaceLook& f, int size, bool framed) const {
     } else if (f.Has("frown")) {
         b.L(22, 30, 26, 29.5f, lip, 0.8f);
     } else {
-        b.L(22.5f, 29.3f, 24, 30, lip, 0.8f);
-        b.L(24, 30, 25.5f, 29.3f, lip, 0.8f);
+        // A small open smile.
+        b.FP({{21.8f, 28.8f}, {26.2f, 28.8f}, {25.2f, 30.4f}, {22.8f, 30.4f}}, Rgba{130, 44, 60, 255});
+        b.FE(24, 30.1f, 1.2f, 0.5f, Rgba{226, 112, 128, 255});
     }
     if (!f.Has("noblush")) {
         b.FE(16.5f, 26.5f, 2, 1, Alpha(Rgba{240, 120, 130, 255}, 150));
