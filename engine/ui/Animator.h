@@ -3,6 +3,8 @@
 // game time, so it runs the same with or without a window. A trigger stays set until a
 // transition uses it. Events of a clip and the end of a clip call back into the game.
 // Switching the object on again starts over from the default state (parameters stay).
+// Animators step after the ordinary per-frame steps, so a trigger set in a frame's step
+// acts in that same frame.
 #pragma once
 #include <functional>
 #include <map>
@@ -58,6 +60,10 @@ public:
 protected:
     void OnEnable() override;
     void OnUpdate() override { Step(); }
+    int ExecutionOrder() const override { return kExecutionOrder; }
+
+public:
+    static constexpr int kExecutionOrder = 10000;
 
 private:
     struct State {

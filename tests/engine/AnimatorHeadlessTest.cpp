@@ -97,3 +97,19 @@ TEST(AnimatorHeadless, ACallbackThatSwitchesTheObjectOffIsSafeAndItRestartsWhenO
     b.animator->Object().SetActive(true);
     EXPECT_EQ(b.animator->CurrentState(), "idle");
 }
+
+TEST(AnimatorHeadless, ATriggerSetInAFramesStepActsInThatFrame) {
+    Banner b;
+    struct Setter : Component {
+        Animator* target = nullptr;
+        void OnUpdate() override {
+            if (target) target->SetTrigger("act");
+            target = nullptr;
+        }
+    };
+    auto& setter = b.driver.Find("Canvas")->AddComponent<Setter>();
+    setter.target = b.animator;
+    b.driver.RunFrames(1);
+    EXPECT_EQ(b.animator->CurrentState(), "slide");
+    EXPECT_NEAR(b.X(), 960.0f - 960.0f / 30.0f, 0.01f);
+}
