@@ -2,6 +2,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/HeadlessDriver.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -145,6 +147,8 @@ TEST(UiHit, RectsFollowParentsScaleAndStretch) {
     EXPECT_FLOAT_EQ(r.max.x, 280 + 100);
     slider.SetValue(7.0f);
     EXPECT_FLOAT_EQ(slider.Value(), 1.0f);
+    slider.SetValue(std::numeric_limits<float>::quiet_NaN());  // an HP ratio of a maximum of 0
+    EXPECT_FLOAT_EQ(slider.Value(), 0.0f);
 }
 
 TEST(UiHit, PressingACoveredOrHiddenElementFails) {
