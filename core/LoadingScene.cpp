@@ -53,7 +53,7 @@ void BuildSheet(engine::Scene& scene, LoadSceneMaster& master) {
     rect.SetAnchor({1.0f, 0.0f});
     rect.SetPivot({1.0f, 0.0f});
     label.GetTransform().SetLocalPosition({-32.0f, 24.0f, 0.0f});
-    auto& text = label.AddComponent<engine::Text>(LoadingScene::kSheetText, 32.0f);
+    auto& text = label.AddComponent<engine::Text>(LoadingScene::kSheetText, 24.0f);
     text.alignment = engine::TextAnchor::MiddleRight;
     text.raycastTarget = false;
 

@@ -20,7 +20,7 @@ void PlaceholderScene::Build(engine::Scene& scene) {
     canvas.AddComponent<engine::Canvas>();
     engine::SceneObject& label = canvas.CreateChild("SceneName");
     label.AddComponent<engine::RectTransform>(glm::vec2{800.0f, 200.0f});
-    auto& text = label.AddComponent<engine::Text>(Caption(scene.Name()), 48.0f);
+    auto& text = label.AddComponent<engine::Text>(Caption(scene.Name()), 24.0f);
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.raycastTarget = false;
 

@@ -1,17 +1,9 @@
 #include "core/SoundManager.h"
 
 #include "core/MasterPlayerData.h"
+#include "core/SoundClipFolder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/res/AudioClip.h"
-#include "engine/res/AudioClips.h"
-
-namespace {
-void LoadFolder(const char* folder, std::map<std::string, std::shared_ptr<engine::AudioClip>>& into) {
-    // A later clip of the same name replaces an earlier one.
-    for (auto& clip : engine::AudioClips::LoadAll(folder))
-        if (clip) into[clip->name] = clip;
-}
-}  // namespace
 
 float SoundManager::SettingsBgmVolume() const {
     const MasterPlayerData* player = MasterPlayerData::Find();
@@ -34,8 +26,8 @@ void SoundManager::OnCreate() {
         seSources.push_back(&source);
     }
 
-    LoadFolder(kBgmFolder, bgmClips);
-    LoadFolder(kSeFolder, seClips);
+    bgmClips = SoundClipFolder::Load(kBgmFolder);
+    seClips = SoundClipFolder::Load(kSeFolder);
 }
 
 void SoundManager::PlayBGM(const std::string& name, float speed) {

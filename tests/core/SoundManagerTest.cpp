@@ -45,6 +45,8 @@ public:
         root_ = std::filesystem::path(world.driver.DataDir()) / "assets";
         for (const char* name : {"tuneA", "tuneB", "tuneC"}) WriteWav(root_ / "Audio/BGM" / (std::string(name) + ".wav"), 8.0f);
         for (const char* name : {"beep", "boop"}) WriteWav(root_ / "Audio/SE" / (std::string(name) + ".wav"), 1.0f);
+        std::ofstream(root_ / "Audio/SE/junk.wav") << "not a sound";
+        std::ofstream(root_ / "Audio/SE/empty.ogg");
         auto roots = engine::Resources::Current().Roots();
         roots.insert(roots.begin(), root_);
         engine::Resources::Current().SetRoots(roots);
@@ -86,8 +88,16 @@ TEST(SoundManager, MakesOneLoopingMusicSourceAndTenEffectSourcesAtTheSettingsVol
     for (auto* s : w.sound->seSources) EXPECT_FLOAT_EQ(s->Volume(), 0.6f);
     EXPECT_EQ(w.sound->Object().GetComponents<engine::AudioSource>().size(), 11u);
     EXPECT_TRUE(w.sound->bgmClips.count("tuneA"));
-    EXPECT_TRUE(w.sound->seClips.count("beep"));
+    ASSERT_TRUE(w.sound->seClips.count("beep"));
+    EXPECT_FLOAT_EQ(w.sound->seClips["beep"]->length, 1.0f);
+    EXPECT_FLOAT_EQ(w.sound->bgmClips["tuneA"]->length, 8.0f);
     EXPECT_FALSE(w.sound->bgmSource->IsPlaying());
+    // Files that are no clips are left out, each with a message.
+    EXPECT_FALSE(w.sound->seClips.count("junk"));
+    EXPECT_FALSE(w.sound->seClips.count("empty"));
+    int told = 0;
+    for (const auto& line : w.world.logs) told += line.rfind("not a WAV or Ogg Vorbis clip: ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(told, 2);
 }
 
 TEST(SoundManager, ChangingMusicFadesTheOldOneOutThenStartsTheNewAtTheSettingsVolume) {
