@@ -1,6 +1,8 @@
 // Pictures in memory.
 #include "engine/res/Texture.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::shared_ptr<Texture> Texture::FromPixels(std::string name, int width, int height,
@@ -11,6 +13,17 @@ std::shared_ptr<Texture> Texture::FromPixels(std::string name, int width, int he
     t->height = height;
     t->pixels = std::move(rgba);
     return t;
+}
+
+void Texture::MarkRowsChanged(int begin, int end) {
+    if (dirtyRowEnd <= dirtyRowBegin) {
+        dirtyRowBegin = begin;
+        dirtyRowEnd = end;
+    } else {
+        dirtyRowBegin = std::min(dirtyRowBegin, begin);
+        dirtyRowEnd = std::max(dirtyRowEnd, end);
+    }
+    ++revision;
 }
 
 const std::shared_ptr<Texture>& Texture::White() {

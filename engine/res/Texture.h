@@ -17,8 +17,12 @@ public:
     int height = 0;
     std::vector<std::uint8_t> pixels;  // width * height * 4, or empty
     bool nearestFilter = true;
-    // Raised when the pixels change so that the device copy is made again.
+    // Raised when the pixels change so that the device copy is made again; when only some
+    // rows changed, [dirtyRowBegin, dirtyRowEnd) names them and only those are copied.
     std::uint32_t revision = 0;
+    mutable int dirtyRowBegin = 0;
+    mutable int dirtyRowEnd = 0;
+    void MarkRowsChanged(int begin, int end);
     mutable std::shared_ptr<GpuResource> gpu;
 
     static std::shared_ptr<Texture> FromPixels(std::string name, int width, int height,

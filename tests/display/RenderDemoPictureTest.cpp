@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -20,6 +21,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiEvents.h"
 #include "support/TestAssets.h"
 
 namespace {
@@ -66,7 +69,9 @@ Picture Load(const std::string& file) {
 }
 
 // Draws a few frames of a scene in a 1280 x 720 window and returns the last one.
-Picture Draw(const engine::SceneManager::Builder& build, const std::string& tag) {
+// `between`, when given, runs after the first five frames (the last five follow it).
+Picture Draw(const engine::SceneManager::Builder& build, const std::string& tag,
+             const std::function<void(engine::SceneManager&)>& between = nullptr) {
     TestAssets::Use();
     const std::string file = (std::filesystem::temp_directory_path() /
                               ("torminaz-" + tag + "-" + std::to_string(getpid()) + ".png")).string();
@@ -85,7 +90,9 @@ Picture Draw(const engine::SceneManager::Builder& build, const std::string& tag)
         scenes.Register(tag, build);
         EXPECT_TRUE(scenes.LoadScene(tag));
         engine::RenderDevice::Current().KeepFrames(true);
-        engine::MainLoop(scenes, *backend).Run(10);
+        engine::MainLoop(scenes, *backend).Run(5);
+        if (between) between(scenes);
+        engine::MainLoop(scenes, *backend).Run(5);
         EXPECT_TRUE(engine::RenderDevice::Current().SaveScreenshot(file));
     }
     return Load(file);
@@ -146,4 +153,17 @@ TEST(RenderDemoPicture, OuterFacesDrawnNearestFirst) {
         }
     EXPECT_EQ(blue, 0);
     EXPECT_EQ(red, 200 * 200);
+}
+
+TEST(RenderDemoPicture, TextChangedByAPressShowsItsNewCharacters) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    std::string shown;
+    const Picture pic = Draw(DemoScene::Build, "demo-pressed", [&](engine::SceneManager& scenes) {
+        engine::UiEvents::Tap(scenes, {850, 230});  // the button's centre in canvas units
+        shown = scenes.FindObject("Canvas/Panel/Message")->GetComponent<engine::Text>()->text;
+    });
+    EXPECT_NE(shown.find("足元には何もない。"), std::string::npos);
+    // Characters drawn for the first time after the first frames reach the screen too.
+    EXPECT_GT(pic.Count(DemoScene::kTextWhite, 520, 720), 300);
+    EXPECT_GT(pic.Count(DemoScene::kTextGold, 520, 720), 100);
 }

@@ -71,7 +71,7 @@ const AtlasGlyph* FontAtlas::Find(char32_t cp) {
                 }
             }
             SDL_UnlockSurface(s);
-            ++texture_->revision;
+            texture_->MarkRowsChanged(penY_, penY_ + s->h);
             penX_ += s->w + 1;
             if (s->h > rowHeight_) rowHeight_ = s->h;
         }

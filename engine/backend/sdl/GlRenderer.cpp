@@ -30,6 +30,7 @@ std::uint32_t g_context = 0;
 struct GlTexture : GpuResource {
     GLuint name = 0;
     std::uint32_t revision = 0;
+    int width = 0, height = 0;
     std::uint32_t context = g_context;
     ~GlTexture() override {
         if (g_contextAlive && context == g_context && name) glDeleteTextures(1, &name);
@@ -231,7 +232,13 @@ unsigned GlRenderer::TextureName(const Texture& tex) {
     }
     glBindTexture(GL_TEXTURE_2D, gt->name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (tex.pixels.size() == static_cast<std::size_t>(tex.width) * tex.height * 4 && tex.width > 0) {
+    const bool hasPixels = tex.pixels.size() == static_cast<std::size_t>(tex.width) * tex.height * 4 && tex.width > 0;
+    if (hasPixels && gt->width == tex.width && gt->height == tex.height && tex.dirtyRowEnd > tex.dirtyRowBegin &&
+        tex.dirtyRowBegin >= 0 && tex.dirtyRowEnd <= tex.height) {
+        // Only the rows that changed (new glyphs of an atlas).
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, tex.dirtyRowBegin, tex.width, tex.dirtyRowEnd - tex.dirtyRowBegin, GL_RGBA,
+                        GL_UNSIGNED_BYTE, tex.pixels.data() + static_cast<std::size_t>(tex.dirtyRowBegin) * tex.width * 4);
+    } else if (tex.pixels.size() == static_cast<std::size_t>(tex.width) * tex.height * 4 && tex.width > 0) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width, tex.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      tex.pixels.data());
     } else {
@@ -239,6 +246,9 @@ unsigned GlRenderer::TextureName(const Texture& tex) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
     }
     gt->revision = tex.revision;
+    gt->width = hasPixels ? tex.width : 1;
+    gt->height = hasPixels ? tex.height : 1;
+    tex.dirtyRowBegin = tex.dirtyRowEnd = 0;
     return gt->name;
 }
 
