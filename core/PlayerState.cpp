@@ -125,7 +125,8 @@ void PlayerState::Load() {
     const int floor = dataPD.GetNowFloor();
     const int floorCount = defs_.floors ? static_cast<int>(defs_.floors->size()) : 0;
     if (floor + 1 > MasterDataTables::GetMaxFloorOnCurrentVersion()) {
-        engine::Log::Info("save: floor " + std::to_string(floor) + " is beyond this version's floors; resuming at home");
+        engine::Log::Info("save: floor " + std::to_string(floor) +
+                          " is beyond this version's floors; resuming at home");
         dataPD.SetNowFloor(DATA_PINDUNGEON::kHomeFloor);
     } else if (floor < DATA_PINDUNGEON::kHomeFloor || floor >= floorCount) {
         fixes.Add("datapd NowFloor " + std::to_string(floor));
@@ -275,7 +276,8 @@ void PlayerState::ReadAliases() {
     }
     for (int i = 0; i < count; ++i) {
         const std::string id = store_.GetString(Keys::AliasId(i), "");
-        UnidentifiedName name(store_.GetString(Keys::AliasText(i), ""), store_.GetBool(Keys::AliasIdentified(i), false));
+        UnidentifiedName name(store_.GetString(Keys::AliasText(i), ""),
+                              store_.GetBool(Keys::AliasIdentified(i), false));
         if (!NA_items.Add(id, std::move(name))) {
             engine::Log::Warning("save: alias entry " + std::to_string(i) + " repeats the id \"" + id + "\"; ignored");
         }
@@ -311,7 +313,9 @@ void PlayerState::Save_BagALL() {
 }
 
 void PlayerState::Save_Warehouse() {
-    for (int i = 0; i < kWarehouseSlots; ++i) store_.SetClass(Keys::Warehouse(i), wareHouse[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kWarehouseSlots; ++i) {
+        store_.SetClass(Keys::Warehouse(i), wareHouse[static_cast<std::size_t>(i)]);
+    }
 }
 
 void PlayerState::Save_CharaData() {
@@ -514,7 +518,8 @@ void PlayerState::UseThatItem(std::string_view id) {
 }
 
 bool PlayerState::IsHaveThatItem(std::string_view id) const {
-    return std::any_of(bag.begin(), bag.begin() + max_bag, [id](const ItemInstance& slot) { return slot.GetId() == id; });
+    return std::any_of(bag.begin(), bag.begin() + max_bag,
+                       [id](const ItemInstance& slot) { return slot.GetId() == id; });
 }
 
 int PlayerState::GetHaveItemsNum_Bag() const {

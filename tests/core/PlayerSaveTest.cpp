@@ -32,7 +32,8 @@ std::string Describe(const PlayerState& s) {
     out << "walkpoint " << json(s.GetWalkPoint()) << "\n";
     out << "bag " << s.GetMax_bag() << " warehouse " << s.GetMax_wareHouse() << "\n";
     for (int i = 0; i < PlayerState::kBagSlots; ++i) out << "Bag_" << i << " " << json(s.GetBag()[i]) << "\n";
-    for (int i = 0; i < PlayerState::kWarehouseSlots; ++i) out << "wh_" << i << " " << json(s.GetWareHouse()[i]) << "\n";
+    for (int i = 0; i < PlayerState::kWarehouseSlots; ++i)
+        out << "wh_" << i << " " << json(s.GetWareHouse()[i]) << "\n";
     out << "money " << s.GetMoney() << " bank " << s.GetBankMoney() << "\n";
     for (int i = 0; i < PlayerState::kPartySize; ++i) {
         const PartyMember& m = s.GetCd()[i];
@@ -40,8 +41,10 @@ std::string Describe(const PlayerState& s) {
             << " skills " << json(m.GetSkills()) << "\n";
         for (const ItemInstance& e : m.GetEquip()) out << "  equip " << json(e) << "\n";
     }
-    out << "boss " << s.IsBossDefeat() << " visit " << s.isVisitDungeon() << " fresh " << s.IsFreshFloorPending() << "\n";
-    for (const auto& [id, name] : s.GetNA_items().Entries()) out << "alias " << id << " " << name.alias << " " << name.identified << "\n";
+    out << "boss " << s.IsBossDefeat() << " visit " << s.isVisitDungeon() << " fresh " << s.IsFreshFloorPending()
+        << "\n";
+    for (const auto& [id, name] : s.GetNA_items().Entries())
+        out << "alias " << id << " " << name.alias << " " << name.identified << "\n";
     out << "boost " << json(s.boostflags) << "\nrecord " << json(s.record) << "\nevpr " << json(s.evpr) << "\netc "
         << json(s.etcdata) << "\n";
     for (const auto& [id, n] : s.zc.GetEnemyFlags().Entries()) out << "zukan_enemy " << id << " " << n << "\n";
@@ -59,7 +62,8 @@ std::string Describe(const PlayerState& s) {
 class PlayerSaveTest : public ::testing::Test {
 protected:
     PlayerSaveTest() {
-        previousSink_ = engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log_ += std::string(line) + "\n"; });
+        previousSink_ =
+            engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log_ += std::string(line) + "\n"; });
     }
     ~PlayerSaveTest() override { engine::Log::SetSink(previousSink_); }
 
@@ -186,13 +190,11 @@ TEST_F(PlayerSaveTest, StoreAllWritesTheFullSaveInItsOrder) {
     store->DeleteAll();
     state->StoreAll();
     const std::vector<std::string> keys = store->Keys();
-    auto at = [&](const std::string& key) {
-        return std::find(keys.begin(), keys.end(), key) - keys.begin();
-    };
-    const std::vector<std::string> order{"Bag_0",   "Bag_63",      "datapd", "cd_0",     "cd_badst_0_0", "cd_equip_0_0",
-                                         "cd_2",    "walkpoint",   "noidf_max", "boostflags", "onGame",
-                                         "zukan_enemy_slime",      "record", "evpr",     "etcdata",      "warehouse_79",
-                                         "systems", "money",       "BossDefeat"};
+    auto at = [&](const std::string& key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
+    const std::vector<std::string> order{
+        "Bag_0",     "Bag_63",       "datapd",     "cd_0",   "cd_badst_0_0",      "cd_equip_0_0", "cd_2",
+        "walkpoint", "noidf_max",    "boostflags", "onGame", "zukan_enemy_slime", "record",       "evpr",
+        "etcdata",   "warehouse_79", "systems",    "money",  "BossDefeat"};
     for (std::size_t i = 1; i < order.size(); ++i) {
         EXPECT_LT(at(order[i - 1]), at(order[i])) << order[i - 1] << " before " << order[i];
     }
@@ -210,8 +212,7 @@ void SetCell(SaveDataBase& s, int r, int c, const std::string& json) { s.SetStri
 
 TEST_F(PlayerSaveTest, ReaderTable) {
     const std::vector<ReaderCase> cases{
-        {"empty store: a new game",
-         [](SaveDataBase&) {},
+        {"empty store: a new game", [](SaveDataBase&) {},
          [](const PlayerState& s, const std::string& log) {
              EXPECT_TRUE(s.IsHome());
              EXPECT_TRUE(s.GetMapdata().empty());
@@ -304,7 +305,7 @@ TEST_F(PlayerSaveTest, ReaderTable) {
              EXPECT_EQ(s.GetBag()[0].GetDurability(), 0);
              EXPECT_FALSE(s.GetBag()[0].IsCursed());  // broken: the curse lifts
              EXPECT_EQ(s.GetBag()[1].GetDurability(), 2);
-             EXPECT_EQ(s.GetBag()[2].GetDurability(), 3);  // amulets in the bag keep theirs
+             EXPECT_EQ(s.GetBag()[2].GetDurability(), 3);   // amulets in the bag keep theirs
              EXPECT_EQ(s.GetBag()[40].GetDurability(), 2);  // all 64 slots, usable or not
              EXPECT_EQ(s.GetCd()[0].GetEquip()[2].GetDurability(), 2);
              EXPECT_TRUE(s.GetCd()[0].GetEquip()[0].IsEmpty());
