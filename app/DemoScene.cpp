@@ -51,7 +51,8 @@ Color FromHex(unsigned rgba) {
 }
 
 std::uint32_t Hash(int x, int y, int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x * 374761393 + y * 668265263 + seed * 144665);
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+                      static_cast<std::uint32_t>(seed) * 144665u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return h ^ (h >> 16);
 }
