@@ -8,7 +8,10 @@
 #include "core/LoadSceneMaster.h"
 #include "core/MasterGameData.h"
 #include "core/MasterPlayerData.h"
+#include "core/SaveCipherSetup.h"
+#include "core/SaveDataBase.h"
 #include "core/SoundManager.h"
+#include "engine/platform/Platform.h"
 
 namespace {
 
@@ -174,4 +177,30 @@ TEST(LoadingScene, InterstitialTurnComesOnlyAboveThreeReturns) {
         EXPECT_EQ(LoadSceneMaster::TakeInterstitialTurn(count), c.turn) << c.before;
         EXPECT_EQ(count, c.after) << c.before;
     }
+}
+
+TEST(LoadingScene, ThePlayerStateIsReadFromTheSaveFileOnceForTheWholeRun) {
+    LoadingTestWorld world;
+    ASSERT_TRUE(SaveCipherSetup::Run(engine::Settings::Current(), true));
+    const std::string folder = engine::Platform::PersistentDataPath().string();
+    const std::string company = engine::Platform::CompanyName();
+    {
+        SaveDataBase file(folder, company);
+        file.SetInt("money", 1234);
+        file.Save();
+    }
+    ASSERT_TRUE(world.StartAndReach("TitleScene"));
+    PlayerState& state = MasterPlayerData::It()->State();
+    EXPECT_EQ(state.GetMoney(), 1234);
+
+    // A later visit of the loading scene does not read the file again.
+    {
+        SaveDataBase file(folder, company);
+        file.SetInt("money", 5);
+        file.Save();
+    }
+    MasterGameData::It()->LoadNextScene("DungeonScene", true);
+    ASSERT_TRUE(world.driver.RunUntil([&] { return world.driver.ActiveSceneName() == "DungeonScene"; }, 10));
+    EXPECT_EQ(&MasterPlayerData::It()->State(), &state);
+    EXPECT_EQ(state.GetMoney(), 1234);
 }
