@@ -4,13 +4,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/res/Sprites.h"
-#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine {
 
 void FrameInput::BeginStep() {
     Sprites::Poll();
-    if (SceneManager* m = SceneManager::Current()) UiEvents::Process(*m);
+    if (SceneManager* m = SceneManager::Current()) UiEventSystem::Ensure(*m);
 }
 
 void FrameInput::EndStep() { Input::EndFrame(); }

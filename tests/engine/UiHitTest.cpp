@@ -109,6 +109,22 @@ TEST(UiHit, ATransparentBlockerSwallowsThePressBeneath) {
     EXPECT_FALSE(Input::PointerBegan());  // the frame's edges are gone after it
 }
 
+TEST(UiHit, ClicksArriveInsideAFrameSoASceneChangeWaitsForItsEnd) {
+    Fixture f;
+    f.driver.Register("Next", [](Scene& s) { s.CreateObject("NextRoot"); });
+    bool inFrame = false;
+    bool stillThere = false;
+    f.Get("Canvas/Ok").GetComponent<Button>()->AddListener([&] {
+        inFrame = f.driver.Scenes().InFrame();
+        f.driver.Scenes().LoadScene("Next");
+        stillThere = f.driver.Find("Canvas/Ok") != nullptr;  // the old scene lives to the frame's end
+    });
+    EXPECT_TRUE(f.driver.Press("Canvas/Ok"));
+    EXPECT_TRUE(inFrame);
+    EXPECT_TRUE(stillThere);
+    EXPECT_EQ(f.driver.ActiveSceneName(), "Next");
+}
+
 TEST(UiHit, ANonInteractableButtonStillGetsPointerDownButNoClick) {
     Fixture f;
     f.Get("Canvas/Ok").GetComponent<Button>()->interactable = false;

@@ -1,6 +1,7 @@
 // The driver's reach into the 2D interface: pressing elements and reading their texts.
 // A press is a tap at the centre of the element's rectangle, routed exactly as a player's
-// (topmost element first, blockers swallow it), delivered at once outside a frame.
+// (topmost element first, blockers swallow it) and, like a player's, delivered at the start
+// of a frame: Press runs that one frame, so its effects are there when it returns.
 #include <gtest/gtest.h>
 
 #include "HeadlessDriver.h"
@@ -8,7 +9,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiTree.h"
 
 namespace {
@@ -49,7 +50,8 @@ bool HeadlessDriver::Press(std::string_view path) {
                       << (hit ? "covered by " + hit->Object().Path() : std::string("nothing there takes presses"));
         return false;
     }
-    engine::UiEvents::Tap(scenes_, point);
+    engine::UiEventSystem::Ensure(scenes_).QueueTap(point);
+    RunFrames(1);
     return true;
 }
 
