@@ -44,7 +44,8 @@ public:
     }
 
     // Presses the interface element at the path as a player would; false (with a test
-    // failure message) when there is none or it cannot be pressed now.
+    // failure message) when there is none or it cannot be pressed now. The press is
+    // delivered at the start of a frame, which Press runs: one frame passes.
     bool Press(std::string_view path);
     // The text shown by the interface element at the path, if it shows one.
     std::optional<std::string> TextOf(std::string_view path) const;
