@@ -22,7 +22,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiEvents.h"
 #include "support/TestAssets.h"
 
 namespace {
@@ -69,9 +68,11 @@ Picture Load(const std::string& file) {
 }
 
 // Draws a few frames of a scene in a 1280 x 720 window and returns the last one.
-// `between`, when given, runs after the first five frames (the last five follow it).
-Picture Draw(const engine::SceneManager::Builder& build, const std::string& tag,
-             const std::function<void(engine::SceneManager&)>& between = nullptr) {
+// `between`, when given, runs after the first five frames (the last five follow it);
+// `after` runs once the last frame is drawn.
+using SceneStep = std::function<void(engine::SceneManager&)>;
+Picture Draw(const engine::SceneManager::Builder& build, const std::string& tag, const SceneStep& between = nullptr,
+             const SceneStep& after = nullptr) {
     TestAssets::Use();
     const std::string file = (std::filesystem::temp_directory_path() /
                               ("torminaz-" + tag + "-" + std::to_string(getpid()) + ".png")).string();
@@ -93,6 +94,7 @@ Picture Draw(const engine::SceneManager::Builder& build, const std::string& tag,
         engine::MainLoop(scenes, *backend).Run(5);
         if (between) between(scenes);
         engine::MainLoop(scenes, *backend).Run(5);
+        if (after) after(scenes);
         EXPECT_TRUE(engine::RenderDevice::Current().SaveScreenshot(file));
     }
     return Load(file);
@@ -157,9 +159,20 @@ TEST(RenderDemoPicture, OuterFacesDrawnNearestFirst) {
 
 TEST(RenderDemoPicture, TextChangedByAPressShowsItsNewCharacters) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    // A click of the mouse on the button's centre, (850, 230) on the canvas, through the
+    // window's own event queue.
+    const auto click = [](engine::SceneManager&) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = 850 * 1280 / 960;
+            e.button.y = 720 - 230 * 720 / 540;
+            SDL_PushEvent(&e);
+        }
+    };
     std::string shown;
-    const Picture pic = Draw(DemoScene::Build, "demo-pressed", [&](engine::SceneManager& scenes) {
-        engine::UiEvents::Tap(scenes, {850, 230});  // the button's centre in canvas units
+    const Picture pic = Draw(DemoScene::Build, "demo-pressed", click, [&](engine::SceneManager& scenes) {
         shown = scenes.FindObject("Canvas/Panel/Message")->GetComponent<engine::Text>()->text;
     });
     EXPECT_NE(shown.find("足元には何もない。"), std::string::npos);
