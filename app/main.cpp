@@ -65,7 +65,7 @@ int Run(const CommandLine& options) {
     if (!options.screenshot.empty()) engine::RenderDevice::Current().KeepFrames(true);
     engine::MainLoop(scenes, *backend).Run(options.frames);
     if (!options.screenshot.empty() && !engine::RenderDevice::Current().SaveScreenshot(options.screenshot)) return 1;
-    return 0;
+    return engine::MainLoop::ExitCode();
 }
 }  // namespace
 

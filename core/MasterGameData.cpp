@@ -66,7 +66,7 @@ void MasterGameData::LoadTables() {
     if (!loadError_.empty()) {
         // The game does not start with half-read data.
         engine::Log::Error("master data: " + loadError_ + "; the game stops");
-        engine::MainLoop::RequestQuit();
+        engine::MainLoop::RequestQuit(1);
         return;
     }
     GameDataLookup::Install(this);

@@ -44,7 +44,7 @@ void MasterPlayerData::OnCreate() {
         // The file is left as it is: nothing is written over a save that could not be read.
         state_.reset();
         engine::Log::Error(std::string("MasterPlayerData: ") + e.what() + "; the game stops");
-        engine::MainLoop::RequestQuit();
+        engine::MainLoop::RequestQuit(1);
         return;
     }
     PlayerContext::Install(state_.get());

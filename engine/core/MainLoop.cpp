@@ -11,13 +11,22 @@
 namespace engine {
 namespace {
 std::atomic<bool> g_quit{false};
+std::atomic<int> g_exitCode{0};
 // At most this many fixed steps catch up per drawn frame after a stall.
 constexpr int kMaxCatchUpSteps = 5;
 }  // namespace
 
-void MainLoop::RequestQuit() { g_quit = true; }
+void MainLoop::RequestQuit(int exitCode) {
+    int none = 0;
+    if (exitCode != 0) g_exitCode.compare_exchange_strong(none, exitCode);
+    g_quit = true;
+}
+int MainLoop::ExitCode() { return g_exitCode; }
 bool MainLoop::QuitRequested() { return g_quit; }
-void MainLoop::ClearQuit() { g_quit = false; }
+void MainLoop::ClearQuit() {
+    g_quit = false;
+    g_exitCode = 0;
+}
 
 std::int64_t MainLoop::Run(std::optional<std::int64_t> frames) {
     using clock = std::chrono::steady_clock;

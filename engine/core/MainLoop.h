@@ -16,8 +16,10 @@ public:
     // Runs until quit, or `frames` frames when given. Returns the number of frames run.
     std::int64_t Run(std::optional<std::int64_t> frames = std::nullopt);
 
-    // Asks the running loop to end after the current frame (the game's quit command).
-    static void RequestQuit();
+    // Asks the running loop to end after the current frame (the game's quit command). A
+    // non-zero exit code says the program stops on a failure; the first one asked for stays.
+    static void RequestQuit(int exitCode = 0);
+    static int ExitCode();
     static bool QuitRequested();
     static void ClearQuit();
 

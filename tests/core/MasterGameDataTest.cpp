@@ -71,6 +71,7 @@ TEST(MasterGameData, ABrokenTableStopsStartUpWithTheTableNamed) {
     ASSERT_NE(data, nullptr);
     EXPECT_NE(data->LoadError().find("data/enemydata"), std::string::npos) << data->LoadError();
     EXPECT_TRUE(engine::MainLoop::QuitRequested());
+    EXPECT_EQ(engine::MainLoop::ExitCode(), 1);  // the program reports the failure
     EXPECT_EQ(data->GetIBD("cookie"), nullptr);  // nothing half-read
     EXPECT_NE(&GameDataLookup::Current(), static_cast<const GameDataLookup*>(data));
     bool logged = false;
