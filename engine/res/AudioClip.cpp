@@ -48,11 +48,15 @@ float AudioClip::OggLength(std::string_view b) {
     if (vorbis == std::string_view::npos || vorbis + 16 > b.size()) return -1.0f;
     const std::uint32_t rate = Le32(b, vorbis + 12);
     if (rate == 0) return -1.0f;
-    const std::size_t last = b.rfind("OggS");
-    if (last == std::string_view::npos || last + 14 > b.size()) return -1.0f;
-    const std::uint64_t granule = static_cast<std::uint64_t>(Le32(b, last + 6)) |
-                                  static_cast<std::uint64_t>(Le32(b, last + 10)) << 32;
-    return static_cast<float>(static_cast<double>(granule) / rate);
+    // Pages that end no packet carry a granule of all ones; the last one that does counts.
+    for (std::size_t at = b.rfind("OggS"); at != std::string_view::npos && at > vorbis;
+         at = at == 0 ? std::string_view::npos : b.rfind("OggS", at - 1)) {
+        if (at + 14 > b.size()) continue;
+        const std::uint64_t granule = static_cast<std::uint64_t>(Le32(b, at + 6)) |
+                                      static_cast<std::uint64_t>(Le32(b, at + 10)) << 32;
+        if (granule != ~std::uint64_t{0}) return static_cast<float>(static_cast<double>(granule) / rate);
+    }
+    return -1.0f;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {

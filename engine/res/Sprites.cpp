@@ -2,6 +2,7 @@
 #include "engine/res/Sprites.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -215,10 +216,16 @@ bool Sprites::ReadPngSize(const std::filesystem::path& file, int& width, int& he
     if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     if (!std::equal(sig, sig + 8, h) || std::string(reinterpret_cast<char*>(h + 12), 4) != "IHDR") return false;
-    auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
-    width = be(16);
-    height = be(20);
-    return width > 0 && height > 0;
+    auto be = [&](int at) {
+        return static_cast<std::uint32_t>(h[at]) << 24 | static_cast<std::uint32_t>(h[at + 1]) << 16 |
+               static_cast<std::uint32_t>(h[at + 2]) << 8 | static_cast<std::uint32_t>(h[at + 3]);
+    };
+    // A picture larger than any device can hold is a damaged file.
+    const std::uint32_t w = be(16), hh = be(20);
+    if (w == 0 || hh == 0 || w > 16384 || hh > 16384) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(hh);
+    return true;
 }
 
 }  // namespace engine

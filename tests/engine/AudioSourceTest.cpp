@@ -46,6 +46,9 @@ std::string Ogg(std::uint32_t rate, std::uint32_t samples) {
 TEST(AudioSource, ClipLengthsFromWavAndOggHeaders) {
     EXPECT_FLOAT_EQ(AudioClip::WavLength(Wav(4000)), 0.5f);
     EXPECT_FLOAT_EQ(AudioClip::OggLength(Ogg(44100, 88200)), 2.0f);
+    // A last page that ends no packet (granule all ones) leaves the page before it to count.
+    const std::string open = "OggS" + std::string(1, '\0') + std::string(1, '\0') + std::string(8, '\xff');
+    EXPECT_FLOAT_EQ(AudioClip::OggLength(Ogg(44100, 88200) + open + std::string(20, '\0')), 2.0f);
     EXPECT_LT(AudioClip::WavLength("RIFF....WAVX"), 0.0f);
     EXPECT_LT(AudioClip::OggLength("not a clip at all, just text that is long enough to be read"), 0.0f);
     // A WAV cut short plays what it has.

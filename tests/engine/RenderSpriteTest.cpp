@@ -110,6 +110,9 @@ TEST(RenderSprite, AMissingPictureIsLoggedOnceAndDrawsAsNothing) {
     ASSERT_TRUE(missing);
     EXPECT_TRUE(missing->IsMissing());
     EXPECT_EQ(warnings, 1);
+    // A damaged header (a size no device holds) counts as missing too.
+    WritePngHeader(assets.root / "image/damaged.png", -1, 8);
+    EXPECT_TRUE(Sprites::Load("image/damaged")->IsMissing());
 }
 
 TEST(RenderSprite, UnloadingDropsOnlyWhatNobodyHolds) {
