@@ -111,32 +111,38 @@ void Animator::Step() {
     else if (sampleTime > length) sampleTime = length;
     Apply(*clip, sampleTime);
 
-    // Events and ends passed in this frame; callbacks may destroy or switch us off.
+    // Events and ends passed in this frame. A callback may destroy the animator, switch it
+    // off or move it to another state; then nothing more of this clip is reported.
     const Ref<Component> self(this);
     const std::string state = current_;
-    auto still = [&] { return self && current_ == state; };
+    auto still = [&] { return self && IsActiveAndEnabled() && current_ == state; };
+    auto fire = [&](const std::string& event) {
+        auto h = handlers_.find(event);
+        if (h == handlers_.end() || !h->second) return;
+        const auto handler = h->second;  // the handler may replace itself
+        handler();
+    };
+    auto ended = [&] {
+        for (const auto& h : std::vector(endHandlers_))
+            if (h && still()) h(clip->Name());
+    };
     const double eps = 1e-6;
     if (clip->Loops() && length > 0.0f) {
-        const double b = before < 0.0 ? -1.0 : before;
-        for (double base = std::floor(std::max(b, 0.0) / length) * length; base <= now + eps && still(); base += length) {
+        for (double base = std::floor(std::max(before, 0.0) / length) * length; base <= now + eps && still();
+             base += length) {
             for (const auto& e : clip->Events()) {
                 const double t = base + e.time;
-                if (t > b + eps && t <= now + eps && still())
-                    if (auto h = handlers_.find(e.name); h != handlers_.end() && h->second) h->second();
+                if (t > before + eps && t <= now + eps && still()) fire(e.name);
             }
             const double end = base + length;
-            if (end > b + eps && end <= now + eps && still())
-                for (const auto& h : std::vector(endHandlers_)) if (h && still()) h(clip->Name());
+            if (end > before + eps && end <= now + eps && still()) ended();
         }
         return;
     }
     if (before >= length - eps) return;  // already over
-    for (const auto& e : clip->Events()) {
-        if (e.time > before + eps && e.time <= now + eps && still())
-            if (auto h = handlers_.find(e.name); h != handlers_.end() && h->second) h->second();
-    }
-    if (now >= length - eps && still())
-        for (const auto& h : std::vector(endHandlers_)) if (h && still()) h(clip->Name());
+    for (const auto& e : clip->Events())
+        if (e.time > before + eps && e.time <= now + eps && still()) fire(e.name);
+    if (now >= length - eps && still()) ended();
 }
 
 void Animator::Apply(const AnimationClip& clip, float time) {
