@@ -147,7 +147,6 @@ void Build3D(Scene& scene, int blocks) {
     camera.fogColor = FromHex(DemoScene::kFog);
     camera.fogDensity = 0.11f;
     camera.background = camera.fogColor;
-    camera.farClip = 80.0f;
 
     auto floorMesh = Mesh::Box({2.0f, 0.2f, 2.0f}, {0.0f, -0.1f, 0.0f});
     auto wallMesh = Mesh::Box({2.0f, 2.6f, 2.0f}, {0.0f, 1.3f, 0.0f});
@@ -159,6 +158,8 @@ void Build3D(Scene& scene, int blocks) {
     const int width = blocks > 400 ? 8 : 3;
     const int perRow = width + 2;
     const int rows = std::max(1, blocks / perRow);
+    // Far enough that every block is in view (the heavy version measures them all).
+    camera.farClip = std::max(80.0f, 2.0f * static_cast<float>(rows) + 10.0f);
     for (int r = 0; r < rows; ++r) {
         for (int c = -1; c <= width; ++c) {
             const bool wall = c < 0 || c == width;

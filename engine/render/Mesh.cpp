@@ -1,6 +1,11 @@
 // Meshes built from code.
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
 namespace engine {
 
 namespace {
@@ -44,6 +49,16 @@ void Mesh::Append(const Mesh& other) {
     vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
     for (auto i : other.indices) indices.push_back(base + i);
     gpu.reset();
+    radius_ = -1.0f;
+}
+
+float Mesh::Radius() const {
+    if (radius_ < 0.0f) {
+        float r2 = 0.0f;
+        for (const auto& v : vertices) r2 = std::max(r2, glm::dot(v.position, v.position));
+        radius_ = std::sqrt(r2);
+    }
+    return radius_;
 }
 
 }  // namespace engine

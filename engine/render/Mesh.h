@@ -33,6 +33,11 @@ public:
     static std::shared_ptr<Mesh> Quad();
     // Appends another mesh's triangles (for building one template out of several boxes).
     void Append(const Mesh& other);
+    // Radius of a sphere about the mesh's origin holding every vertex (for culling).
+    float Radius() const;
+
+private:
+    mutable float radius_ = -1.0f;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <epoxy/gl.h>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -351,34 +352,54 @@ void GlRenderer::DrawCamera(const CameraView& cam) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glUniform1f(uLit_, 1.0f);
-    std::vector<const MeshDraw*> order;
+    // Meshes wholly outside the view are left out; the rest go by mesh and picture, near
+    // to far within a run, so that the depth test spares the farther ones their shading.
+    const glm::vec4 rows[4] = {glm::row(viewProj, 0), glm::row(viewProj, 1), glm::row(viewProj, 2),
+                               glm::row(viewProj, 3)};
+    glm::vec4 planes[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                           rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    for (auto& p : planes) p /= glm::length(glm::vec3(p));
+    struct Item {
+        const MeshDraw* draw;
+        const Texture* tex;
+        float depth;
+    };
+    std::vector<Item> order;
     order.reserve(cam.meshes.size());
     for (const auto& m : cam.meshes) {
-        if (m.mesh && !m.mesh->indices.empty()) order.push_back(&m);
+        if (!m.mesh || m.mesh->indices.empty()) continue;
+        const glm::vec3 centre(m.model[3]);
+        const float scale = std::max({glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
+                                      glm::length(glm::vec3(m.model[2]))});
+        const float radius = m.mesh->Radius() * scale;
+        bool inside = true;
+        for (const auto& p : planes) inside = inside && glm::dot(glm::vec3(p), centre) + p.w >= -radius;
+        if (!inside) continue;
+        const Texture* tex = m.material && m.material->texture ? m.material->texture.get() : Texture::White().get();
+        order.push_back({&m, tex, (cam.view * glm::vec4(centre, 1.0f)).z});
     }
-    auto texOf = [](const MeshDraw* d) -> const Texture* {
-        return d->material && d->material->texture ? d->material->texture.get() : Texture::White().get();
-    };
-    std::sort(order.begin(), order.end(), [&](const MeshDraw* a, const MeshDraw* b) {
-        if (a->mesh != b->mesh) return a->mesh < b->mesh;
-        return texOf(a) < texOf(b);
+    std::sort(order.begin(), order.end(), [](const Item& a, const Item& b) {
+        if (a.draw->mesh != b.draw->mesh) return a.draw->mesh < b.draw->mesh;
+        if (a.tex != b.tex) return a.tex < b.tex;
+        return a.depth < b.depth;
     });
     for (std::size_t i = 0; i < order.size();) {
         std::size_t j = i;
         instanceData_.clear();
-        while (j < order.size() && order[j]->mesh == order[i]->mesh && texOf(order[j]) == texOf(order[i])) {
-            const Color tint = order[j]->material ? order[j]->material->tint : Color::White();
-            PutInstance(instanceData_, order[j]->model, tint, 0, 0, 1, 1);
+        while (j < order.size() && order[j].draw->mesh == order[i].draw->mesh && order[j].tex == order[i].tex) {
+            const MeshDraw& d = *order[j].draw;
+            PutInstance(instanceData_, d.model, d.material ? d.material->tint : Color::White(), 0, 0, 1, 1);
             ++j;
         }
-        const unsigned vao = MeshVao(*order[i]->mesh);
-        glBindTexture(GL_TEXTURE_2D, TextureName(*texOf(order[i])));
+        const Mesh& mesh = *order[i].draw->mesh;
+        const unsigned vao = MeshVao(mesh);
+        glBindTexture(GL_TEXTURE_2D, TextureName(*order[i].tex));
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
                      instanceData_.data(), GL_STREAM_DRAW);
         glBindVertexArray(vao);
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(order[i]->mesh->indices.size()),
-                                GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(j - i));
         i = j;
     }
 
