@@ -4,8 +4,10 @@
 #include "core/LoadingScene.h"
 #include "core/PlaceholderScene.h"
 #include "engine/core/SceneManager.h"
+#include "scenes/GameTemplates.h"
 
 std::string GameScenes::RegisterAll(engine::SceneManager& scenes, bool demo) {
+    GameTemplates::RegisterAll();
     scenes.Register(DemoScene::kName, DemoScene::Build);
     scenes.Register(LoadingScene::kName, LoadingScene::Build);
     // Scenes whose own builders are not there yet show which scene they are.
