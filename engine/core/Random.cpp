@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -31,7 +32,12 @@ float Random::Range(float min, float maxInclusive) {
     // 24 random bits give every float step of [0, 1] with both ends reachable.
     const std::uint64_t bits = engine_() >> 40;
     const float t = static_cast<float>(bits) / static_cast<float>((1u << 24) - 1);
-    return min + (maxInclusive - min) * t;
+    return Lerp(min, maxInclusive, t);
+}
+
+float Random::Lerp(float min, float max, float t) {
+    // min + (max - min) * t can round past max when max - min rounds up; keep it inside.
+    return std::clamp(min + (max - min) * t, min, max);
 }
 
 Random& Random::Rules() { return g_rules ? *g_rules : DefaultRules(); }

@@ -20,6 +20,8 @@ public:
     // A real from min to max, both ends included.
     virtual float Range(float min, float maxInclusive);
     void Seed(std::uint64_t seed);
+    // The real at fraction t (0 to 1) of the way from min to max, never outside [min, max].
+    static float Lerp(float min, float max, float t);
 
     // The two streams in use. Set* installs a replacement (none restores the default) and
     // returns the one it replaces.

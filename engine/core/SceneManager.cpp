@@ -6,7 +6,11 @@
 
 namespace engine {
 namespace {
-SceneManager* g_current = nullptr;
+// Every live manager in the order they were made; the last is the current one.
+std::vector<SceneManager*>& LiveManagers() {
+    static std::vector<SceneManager*> live;
+    return live;
+}
 
 // Calls due within this much of the frame's time run in that frame, so that delays written
 // as floats land on the frame they name.
@@ -19,8 +23,8 @@ void ForEachInTree(SceneObject& o, const F& f) {
 }
 }  // namespace
 
-SceneManager::SceneManager() : kept_(std::make_unique<Scene>(*this, "KeptAcrossLoads")), previous_(g_current) {
-    g_current = this;
+SceneManager::SceneManager() : kept_(std::make_unique<Scene>(*this, "KeptAcrossLoads")) {
+    LiveManagers().push_back(this);
 }
 
 SceneManager::~SceneManager() {
@@ -28,10 +32,11 @@ SceneManager::~SceneManager() {
     DestroySceneObjects(*kept_);
     active_.reset();
     kept_.reset();
-    if (g_current == this) g_current = previous_;
+    // Managers may end in any order; none that has ended stays current.
+    std::erase(LiveManagers(), this);
 }
 
-SceneManager* SceneManager::Current() { return g_current; }
+SceneManager* SceneManager::Current() { return LiveManagers().empty() ? nullptr : LiveManagers().back(); }
 
 void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
 

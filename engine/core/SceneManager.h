@@ -154,7 +154,6 @@ private:
     std::vector<DelayedCall> calls_;
     std::string pendingScene_;
     std::vector<std::shared_ptr<LoadOperation>> loads_;
-    SceneManager* previous_ = nullptr;
 };
 
 template <class T>

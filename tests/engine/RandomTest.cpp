@@ -25,6 +25,15 @@ TEST(Random, FloatRangeStaysWithinBothEnds) {
         EXPECT_GE(v, 0.5f);
         EXPECT_LE(v, 1.5f);
     }
+    // Spans whose width rounds up in single precision still end exactly at their ends.
+    struct Span {
+        float min, max;
+    };
+    for (const Span s : {Span{-6.03797007f, 5.56778431f}, Span{-7.95331144f, 0.668970108f}, Span{0.5f, 1.5f}}) {
+        EXPECT_EQ(Random::Lerp(s.min, s.max, 1.0f), s.max);
+        EXPECT_EQ(Random::Lerp(s.min, s.max, 0.0f), s.min);
+        EXPECT_LE(Random::Lerp(s.min, s.max, 0.99999994f), s.max);
+    }
 }
 
 TEST(Random, SeededStreamsRepeat) {

@@ -202,3 +202,14 @@ TEST(SceneLoad, ALoadReadyWithinAFrameActivatesOnTheRoutinesFirstStep) {
     driver.RunFrames(1);
     EXPECT_EQ(driver.ActiveSceneName(), "Target");
 }
+
+TEST(SceneLoad, TheCurrentManagerIsTheLatestOneStillAliveWhateverOrderTheyEnd) {
+    engine::SceneManager* before = engine::SceneManager::Current();
+    auto first = std::make_unique<engine::SceneManager>();
+    auto second = std::make_unique<engine::SceneManager>();
+    EXPECT_EQ(engine::SceneManager::Current(), second.get());
+    first.reset();
+    EXPECT_EQ(engine::SceneManager::Current(), second.get());
+    second.reset();
+    EXPECT_EQ(engine::SceneManager::Current(), before);  // not the first one, which has ended
+}
