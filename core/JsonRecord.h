@@ -8,16 +8,22 @@
 //
 // Writing gives one member per listed field, named as the field, in the listed order
 // (list them in declaration order). Reading sets every listed field from its member; a
-// member that is missing or of the wrong kind leaves the field at a fresh record's value.
+// member that is missing, of the wrong kind or a number the field cannot hold leaves the
+// field at a fresh record's value.
 // Fields may be numbers, bools, texts, enums (as integers), lists and other such records;
 // a float is written as its shortest decimal.
 // Up to 63 fields per record.
 #pragma once
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 class JsonRecord {
 public:
@@ -56,10 +62,42 @@ public:
         return shortest;
     }
 
+    // Whether a JSON value's numbers fit the field's type, so that converting them is never
+    // undefined or wraps round. Lists are checked element by element; records check their
+    // own fields as they are read.
+    template <typename T>
+    static bool Fits(const Json& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return true;
+        } else if constexpr (std::is_enum_v<T>) {
+            return Fits<std::underlying_type_t<T>>(value);
+        } else if constexpr (std::is_integral_v<T>) {
+            using Limits = std::numeric_limits<T>;
+            if (value.is_number_unsigned()) return std::in_range<T>(value.get<std::uint64_t>());
+            if (value.is_number_integer()) return std::in_range<T>(value.get<std::int64_t>());
+            if (value.is_number_float()) {  // truncated towards zero when read
+                const double d = value.get<double>();
+                return d >= static_cast<double>(Limits::min()) && d < static_cast<double>(Limits::max()) + 1.0;
+            }
+            return true;
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!value.is_number_float()) return true;
+            const double d = value.get<double>();
+            return d >= -static_cast<double>(std::numeric_limits<T>::max()) &&
+                   d <= static_cast<double>(std::numeric_limits<T>::max());
+        } else if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>) {
+            if (!value.is_array()) return true;
+            return std::all_of(value.begin(), value.end(),
+                               [](const Json& element) { return Fits<typename T::value_type>(element); });
+        } else {
+            return true;
+        }
+    }
+
     template <typename T>
     static void ReadField(const Json& json, const char* name, T& field, const T& fresh) {
         auto member = json.find(name);
-        if (member == json.end()) {
+        if (member == json.end() || !Fits<T>(*member)) {
             field = fresh;
             return;
         }

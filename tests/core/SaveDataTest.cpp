@@ -129,6 +129,21 @@ TEST_F(SaveDataTest, MissingOrMistypedFieldsKeepTheFreshValue) {
     EXPECT_EQ(partial.inner.s, "x");
     EXPECT_EQ(partial.rate, 0.5f);
 
+    // Numbers the field cannot hold would wrap round or be undefined when converted.
+    store_.SetString("rec", R"({"px":1e300,"kind":4294967298,"counts":[1,4294967297],"rate":1e300,"inner":{"a":-3e9}})");
+    Sample huge = store_.GetClass("rec", fallback);
+    EXPECT_EQ(huge.px, 0);
+    EXPECT_EQ(huge.kind, Kind::Plain);
+    EXPECT_TRUE(huge.counts.empty());
+    EXPECT_EQ(huge.rate, 0.5f);
+    EXPECT_EQ(huge.inner.a, 1);
+    store_.SetString("rec", R"({"px":-2147483648,"counts":[2147483647],"rate":-1.5,"inner":{"a":7.9}})");
+    Sample edge = store_.GetClass("rec", fallback);
+    EXPECT_EQ(edge.px, -2147483647 - 1);
+    EXPECT_EQ(edge.counts, std::vector<int>{2147483647});
+    EXPECT_EQ(edge.rate, -1.5f);
+    EXPECT_EQ(edge.inner.a, 7);
+
     EXPECT_EQ(store_.GetClass("absent", fallback).name, "the default");
     for (const char* notRecord : {"", "{broken", "[1,2]", "12"}) {
         store_.SetString("rec", notRecord);
