@@ -52,6 +52,12 @@ std::string CommandLine::Parse(int argc, char** argv) {
     return "";
 }
 
+std::string CommandLine::SettingsPath(const char* environment, const std::string& shipped) const {
+    if (!settingsFile.empty()) return settingsFile;
+    if (environment && *environment) return environment;
+    return shipped;
+}
+
 std::string CommandLine::Usage(const std::string& program) {
     return "Usage: " + program + " [options]\n"
            "  --headless         no window and no sound device\n"

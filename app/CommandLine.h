@@ -17,4 +17,7 @@ struct CommandLine {
     // Returns an empty text on success, else what was wrong.
     std::string Parse(int argc, char** argv);
     static std::string Usage(const std::string& program);
+    // The settings file to read: --settings, else the environment's choice (empty or null
+    // for none), else the shipped one.
+    std::string SettingsPath(const char* environment, const std::string& shipped) const;
 };

@@ -21,11 +21,8 @@
 
 namespace {
 int Run(const CommandLine& options) {
-    std::string settingsFile = options.settingsFile;
-    if (settingsFile.empty()) {
-        const char* env = std::getenv("TORMINAZ_SETTINGS");
-        settingsFile = env && *env ? env : TORMINAZ_CONFIG_DIR "/settings.json";
-    }
+    const std::string settingsFile =
+        options.SettingsPath(std::getenv("TORMINAZ_SETTINGS"), TORMINAZ_CONFIG_DIR "/settings.json");
     if (!engine::Settings::Current().LoadFile(settingsFile)) {
         std::cerr << "torminaz: cannot start without settings (" << settingsFile << ")\n";
         return 1;

@@ -47,6 +47,16 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(shot.frames, 0);
 }
 
+TEST(CommandLine, TheSettingsOptionWinsOverTheEnvironmentWhichWinsOverTheShippedFile) {
+    CommandLine plain;
+    EXPECT_EQ(plain.SettingsPath(nullptr, "shipped.json"), "shipped.json");
+    EXPECT_EQ(plain.SettingsPath("", "shipped.json"), "shipped.json");
+    EXPECT_EQ(plain.SettingsPath("env.json", "shipped.json"), "env.json");
+    CommandLine named;
+    ASSERT_EQ(Parse(named, {"--settings", "mine.json"}), "");
+    EXPECT_EQ(named.SettingsPath("env.json", "shipped.json"), "mine.json");
+}
+
 TEST(CommandLine, WrongOptionsAreRefusedWithWhatWasWrong) {
     struct Case {
         std::vector<std::string> args;

@@ -54,6 +54,22 @@ TEST_F(PlatformSettings, PlatformVersionAndCompanyComeFromTheSettings) {
     EXPECT_FALSE(Platform::IsAndroid());
 }
 
+TEST_F(PlatformSettings, AFileThatIsNoObjectOfTextsIsRefusedAndTheSettingsStay) {
+    ASSERT_TRUE(Settings::Current().LoadText(R"({"companyName":"Qev","volume":3,"debug":true})", "good"));
+    EXPECT_EQ(Settings::Current().Get("volume"), "3");  // numbers and flags keep their JSON text
+    EXPECT_EQ(Settings::Current().Get("debug"), "true");
+    std::vector<std::string> errors;
+    auto old = engine::Log::SetSink([&](engine::LogLevel, std::string_view m) { errors.emplace_back(m); });
+    for (const char* bad : {"", "{\"companyName\":", "[\"Qev\"]", "\"Qev\""})
+        EXPECT_FALSE(Settings::Current().LoadText(bad, "bad")) << bad;
+    EXPECT_FALSE(Settings::Current().LoadFile("/nonexistent/settings.json"));
+    engine::Log::SetSink(old);
+    EXPECT_EQ(errors.size(), 5u);
+    EXPECT_EQ(errors.back(), "settings: cannot open /nonexistent/settings.json");
+    EXPECT_EQ(Platform::CompanyName(), "Qev");
+    EXPECT_EQ(Settings::Current().SourcePath(), "good");
+}
+
 TEST_F(PlatformSettings, DataFolderFollowsXdgThenHomeUnlessOverridden) {
     Settings::Current().Set("companyName", "Qev");
     {
