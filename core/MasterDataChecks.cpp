@@ -15,6 +15,20 @@ bool IsShared(const std::string& id) {
     return std::find(std::begin(kSharedIds), std::end(kSharedIds), id) != std::end(kSharedIds);
 }
 
+// Whether a second record may carry the id of the first: no other list allows it.
+template <typename Def>
+bool MayStandTwice(const Def&, const MasterDataChecks::Origin&, const MasterDataChecks::Origin&) {
+    return false;
+}
+
+// In the item list only the pair the armour rule reads: the armour of the equipment table,
+// then the item of the memory of that name.
+bool MayStandTwice(const ItemDef& first, const MasterDataChecks::Origin& firstAt,
+                   const MasterDataChecks::Origin& secondAt) {
+    return IsShared(first.id) && first.category == ItemCategory::ARMOR &&
+           firstAt.table == MasterDataTables::kEquipmentTable && secondAt.table == MasterDataTables::kMemoryTable;
+}
+
 std::string Quoted(const std::string& text) {
     std::string out;
     out.reserve(text.size() + 2);
@@ -30,8 +44,7 @@ std::string Quoted(const std::string& text) {
 
 // Ids unique within one list of records; first is where each id stood first.
 template <typename Def>
-void CheckDistinct(const std::vector<Def>& defs, const std::vector<MasterDataChecks::Origin>& origins,
-                   bool allowShared) {
+void CheckDistinct(const std::vector<Def>& defs, const std::vector<MasterDataChecks::Origin>& origins) {
     struct Seen {
         std::size_t first;
         int count;
@@ -42,7 +55,7 @@ void CheckDistinct(const std::vector<Def>& defs, const std::vector<MasterDataChe
         const auto [it, fresh] = seen.emplace(id, Seen{i, 1});
         if (fresh) continue;
         const auto& before = origins[it->second.first];
-        if (allowShared && it->second.count == 1 && before.table != origins[i].table && IsShared(id)) {
+        if (it->second.count == 1 && MayStandTwice(defs[it->second.first], before, origins[i])) {
             ++it->second.count;
             continue;
         }
@@ -68,9 +81,9 @@ void MasterDataChecks::CheckAll(const Tables& tables) {
 }
 
 void MasterDataChecks::CheckUniqueIds(const Tables& t) {
-    CheckDistinct(*t.memories, *t.memoryOrigins, false);
-    CheckDistinct(*t.items, *t.itemOrigins, true);
-    CheckDistinct(*t.enemies, *t.enemyOrigins, false);
+    CheckDistinct(*t.memories, *t.memoryOrigins);
+    CheckDistinct(*t.items, *t.itemOrigins);
+    CheckDistinct(*t.enemies, *t.enemyOrigins);
 }
 
 void MasterDataChecks::CheckEnemies(const Tables& t) {
