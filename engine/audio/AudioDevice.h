@@ -10,9 +10,10 @@ class AudioClip;
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
-    // Decodes the clip ahead of its first play, so that playing never loads anything.
+    // Makes the clip ready ahead of its first play (decoded, or opened to be streamed while
+    // it plays), so that playing never decodes a whole clip.
     virtual void Prepare(const AudioClip& clip) { (void)clip; }
-    // A voice id, or -1 when nothing could be started.
+    // A voice id, or -1 when nothing could be started. A looping voice is the music.
     virtual int Start(const AudioClip& clip, float volume, bool loop) = 0;
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;

@@ -1,14 +1,31 @@
-// Sound output through SDL2_mixer.
+// Sound output through SDL2_mixer: effects on channels, looping music on the music stream.
 #include "engine/backend/sdl/MixerAudioDevice.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/res/AudioClip.h"
 #include "engine/res/MissingAssetLog.h"
 
 namespace engine {
+
+namespace {
+int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+}  // namespace
+
+MixerAudioDevice::Handles::~Handles() {
+    if (owner) Free();
+}
+
+void MixerAudioDevice::Handles::Free() {
+    if (music) Mix_FreeMusic(music);
+    if (chunk) Mix_FreeChunk(chunk);
+    music = nullptr;
+    chunk = nullptr;
+}
 
 MixerAudioDevice::MixerAudioDevice(int bufferSamples) : owner_(kChannels, 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -21,9 +38,19 @@ MixerAudioDevice::MixerAudioDevice(int bufferSamples) : owner_(kChannels, 0) {
 
 MixerAudioDevice::~MixerAudioDevice() {
     if (open_) {
+        Mix_HaltMusic();
         Mix_HaltChannel(-1);
-        Mix_CloseAudio();
     }
+    streaming_ = Music{};
+    waiting_.clear();
+    // Clips outlive the device: free what it made of them now, while the mixer still runs.
+    for (const auto& weak : clips_) {
+        if (auto h = weak.lock()) {
+            h->Free();
+            h->owner = nullptr;
+        }
+    }
+    if (open_) Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -34,18 +61,56 @@ bool MixerAudioDevice::Open(int bufferSamples) {
         return false;
     }
     Mix_AllocateChannels(kChannels);
+    bufferSamples_ = bufferSamples;
+    Mix_QuerySpec(&frequency_, &format_, &outputChannels_);
     return true;
 }
 
 bool MixerAudioDevice::Reset(int bufferSamples) {
     if (open_) {
+        Mix_HaltMusic();
         Mix_HaltChannel(-1);
-        Mix_CloseAudio();
     }
+    streaming_ = Music{};
+    waiting_.clear();
     std::fill(owner_.begin(), owner_.end(), 0);
-    // The clips keep their decoded form: the output opens again in the same format.
+    // The output already runs with that buffer: opening it again would only cost time.
+    if (open_ && bufferSamples == bufferSamples_) return true;
+
+    // A music stream is set up for the output it was opened on: close the streams and open
+    // them again on the new output (that reads their headers only).
+    std::vector<std::shared_ptr<Handles>> live;
+    std::vector<Handles*> streamed;
+    for (const auto& weak : clips_) {
+        auto h = weak.lock();
+        if (!h) continue;
+        if (h->music) {
+            Mix_FreeMusic(h->music);
+            h->music = nullptr;
+            streamed.push_back(h.get());
+        }
+        live.push_back(std::move(h));
+    }
+    clips_.assign(live.begin(), live.end());
+
+    const int frequency = frequency_;
+    const unsigned short format = format_;
+    const int channels = outputChannels_;
+    if (open_) Mix_CloseAudio();
     open_ = Open(bufferSamples);
-    return open_;
+    if (!open_) return false;
+
+    // Decoded clips are in the output's sample format; they stay valid unless it changed.
+    if (frequency != frequency_ || format != format_ || channels != outputChannels_) {
+        for (const auto& h : live) {
+            if (!h->chunk) continue;
+            Mix_FreeChunk(h->chunk);
+            h->chunk = nullptr;
+            Decode(*h);
+        }
+    }
+    for (Handles* h : streamed) OpenStream(*h);
+    return true;
 }
 
 int MixerAudioDevice::ChannelOf(int voice) const {
@@ -54,41 +119,117 @@ int MixerAudioDevice::ChannelOf(int voice) const {
     return -1;
 }
 
-void MixerAudioDevice::Prepare(const AudioClip& clip) {
-    if (!open_ || clip.deviceData) return;
-    {
-        Mix_Chunk* chunk = Mix_LoadWAV(clip.file.string().c_str());
-        if (!chunk) {
-            MissingAssetLog::Report("playable sound clip", clip.file.string());
-            return;
-        }
-        clip.deviceData = std::shared_ptr<void>(chunk, [](void* p) {
-            // Chunks are freed only while the output they were made for is open.
-            if (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_FreeChunk(static_cast<Mix_Chunk*>(p));
-        });
+std::shared_ptr<MixerAudioDevice::Handles> MixerAudioDevice::HandlesOf(const AudioClip& clip) {
+    // Only this device stores its handles on a clip; those of another device are replaced.
+    if (auto h = std::static_pointer_cast<Handles>(clip.deviceData); h && h->owner == this) return h;
+    auto h = std::make_shared<Handles>();
+    h->owner = this;
+    h->file = clip.file.string();
+    h->name = clip.name;
+    clip.deviceData = h;
+    std::erase_if(clips_, [](const std::weak_ptr<Handles>& w) { return w.expired(); });
+    clips_.push_back(h);
+    return h;
+}
+
+bool MixerAudioDevice::Decode(Handles& h) {
+    if (h.chunk) return true;
+    if (h.chunkFailed) return false;
+    h.chunk = Mix_LoadWAV(h.file.c_str());
+    if (!h.chunk) {
+        h.chunkFailed = true;
+        MissingAssetLog::Report("playable sound clip", h.file);
     }
+    return h.chunk != nullptr;
+}
+
+bool MixerAudioDevice::OpenStream(Handles& h) {
+    if (h.music) return true;
+    if (h.musicFailed) return false;
+    h.music = Mix_LoadMUS(h.file.c_str());
+    if (!h.music) {
+        h.musicFailed = true;
+        MissingAssetLog::Report("streamable sound clip", h.file);
+    }
+    return h.music != nullptr;
+}
+
+void MixerAudioDevice::Prepare(const AudioClip& clip) {
+    if (!open_) return;
+    const auto h = HandlesOf(clip);
+    if (clip.length > kStreamLongerThan) OpenStream(*h);
+    else Decode(*h);
+}
+
+void MixerAudioDevice::Stream(Music music) {
+    Mix_VolumeMusic(MixerVolume(music.volume));
+    // The mixer loops the stream itself, seamlessly, until it is halted.
+    if (Mix_PlayMusic(music.clip->music, -1) != 0)
+        Log::Warning("music does not play: " + music.clip->name + ": " + Mix_GetError());
+    streaming_ = std::move(music);
+}
+
+void MixerAudioDevice::StopStream() {
+    Mix_HaltMusic();
+    streaming_ = Music{};
 }
 
 int MixerAudioDevice::Start(const AudioClip& clip, float volume, bool loop) {
     if (!open_) return -1;
-    Prepare(clip);
-    if (!clip.deviceData) return -1;
-    const int channel = Mix_PlayChannel(-1, static_cast<Mix_Chunk*>(clip.deviceData.get()), loop ? -1 : 0);
+    const auto h = HandlesOf(clip);
+    if (loop) {
+        if (!OpenStream(*h)) return -1;
+        Music music{nextVoice_++, h, volume};
+        const int voice = music.voice;
+        if (streaming_.voice == 0) {
+            Stream(std::move(music));
+        } else {
+            if (!toldWaiting_) {
+                Log::Warning("one looping clip streams at a time: " + clip.name + " waits until " +
+                             streaming_.clip->name + " stops");
+                toldWaiting_ = true;
+            }
+            waiting_.push_back(std::move(music));
+        }
+        return voice;
+    }
+    if (!Decode(*h)) return -1;
+    const int channel = Mix_PlayChannel(-1, h->chunk, 0);
     if (channel < 0 || channel >= kChannels) return -1;
     const int voice = nextVoice_++;
     owner_[channel] = voice;
-    Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
+    Mix_Volume(channel, MixerVolume(volume));
     return voice;
 }
 
 void MixerAudioDevice::Stop(int voice) {
     if (voice <= 0) return;
+    if (voice == streaming_.voice) {
+        StopStream();
+        if (!waiting_.empty()) {
+            Music next = std::move(waiting_.front());
+            waiting_.pop_front();
+            Stream(std::move(next));
+        }
+        return;
+    }
+    if (std::erase_if(waiting_, [&](const Music& m) { return m.voice == voice; }) > 0) return;
     if (const int c = ChannelOf(voice); c >= 0) Mix_HaltChannel(c);
 }
 
 void MixerAudioDevice::SetVolume(int voice, float volume) {
     if (voice <= 0) return;
-    if (const int c = ChannelOf(voice); c >= 0) Mix_Volume(c, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
+    if (voice == streaming_.voice) {
+        streaming_.volume = volume;
+        Mix_VolumeMusic(MixerVolume(volume));
+        return;
+    }
+    for (Music& m : waiting_)
+        if (m.voice == voice) {
+            m.volume = volume;
+            return;
+        }
+    if (const int c = ChannelOf(voice); c >= 0) Mix_Volume(c, MixerVolume(volume));
 }
 
 }  // namespace engine

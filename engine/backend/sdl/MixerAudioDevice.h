@@ -1,33 +1,84 @@
-// The sound output on SDL2_mixer: every voice is a mixer channel playing the clip decoded
-// in full (WAV or Ogg Vorbis), 44.1 kHz stereo.
+// The sound output on SDL2_mixer, 44.1 kHz stereo. A looping voice is music: it streams
+// through the mixer's one music stream, decoded while it plays, at the volume of that
+// stream. Every other voice is a mixer channel playing the clip decoded in full (WAV or
+// Ogg Vorbis). Only one looping voice can stream at a time: a second one waits, silent,
+// and streams once the first is stopped.
 #pragma once
+#include <deque>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+
+struct _Mix_Music;
+struct Mix_Chunk;
 
 namespace engine {
 
 class MixerAudioDevice : public AudioDevice {
 public:
     static constexpr int kChannels = 32;
+    // Clips longer than this are made ready to stream (their header is read, nothing is
+    // decoded); shorter ones are decoded ahead, since they are played as effects.
+    static constexpr float kStreamLongerThan = 10.0f;
 
     // Opens the output; Ok() tells whether it worked (the failure is logged).
     explicit MixerAudioDevice(int bufferSamples = 1024);
     ~MixerAudioDevice() override;
+    MixerAudioDevice(const MixerAudioDevice&) = delete;
+    MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
     bool Ok() const { return open_; }
 
     void Prepare(const AudioClip& clip) override;
     int Start(const AudioClip& clip, float volume, bool loop) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
+    // Stops every voice; opens the output again unless it already has that buffer size.
     bool Reset(int bufferSamples) override;
 
+    // The looping voice that streams now, or 0.
+    int StreamingVoice() const { return streaming_.voice; }
+
 private:
+    // What the device made of one clip: its decoded form, its opened stream, or both.
+    struct Handles {
+        MixerAudioDevice* owner = nullptr;
+        std::string file;
+        std::string name;
+        Mix_Chunk* chunk = nullptr;
+        _Mix_Music* music = nullptr;
+        bool chunkFailed = false;
+        bool musicFailed = false;
+        ~Handles();
+        void Free();
+    };
+    struct Music {
+        int voice = 0;
+        std::shared_ptr<Handles> clip;
+        float volume = 1.0f;
+    };
+
     bool Open(int bufferSamples);
+    void Close();
     int ChannelOf(int voice) const;
+    std::shared_ptr<Handles> HandlesOf(const AudioClip& clip);
+    bool Decode(Handles& h);
+    bool OpenStream(Handles& h);
+    void Stream(Music music);
+    void StopStream();
+
     bool open_ = false;
     int nextVoice_ = 1;
+    int bufferSamples_ = 0;  // as asked for when the output was opened
+    int frequency_ = 0;
+    unsigned short format_ = 0;
+    int outputChannels_ = 0;
     std::vector<int> owner_;  // voice id playing on each channel
+    std::vector<std::weak_ptr<Handles>> clips_;
+    Music streaming_;
+    std::deque<Music> waiting_;
+    bool toldWaiting_ = false;
 };
 
 }  // namespace engine
