@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <sstream>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -19,25 +19,51 @@ std::uint32_t Le32(std::string_view b, std::size_t at) {
            static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
 }
 
+// The head and the tail read of a large Ogg file: the first holds the sample rate, the
+// second the last pages.
+constexpr std::size_t kOggEdge = 64 * 1024;
+
+// Walks the chunks of a RIFF WAVE file of `size` bytes through read(at, n), which gives up
+// to n bytes from offset at, so that a file need not be read past its chunk headers.
+template <class Read>
+float WavLengthBy(std::uint64_t size, Read read) {
+    const std::string head = read(0, 12);
+    if (head.size() < 12 || head.compare(0, 4, "RIFF") != 0 || head.compare(8, 4, "WAVE") != 0) return -1.0f;
+    std::uint32_t byteRate = 0;
+    std::uint64_t at = 12;
+    while (at + 8 <= size) {
+        const std::string chunk = read(at, 8);
+        if (chunk.size() < 8) break;
+        const std::uint32_t chunkSize = Le32(chunk, 4);
+        if (chunk.compare(0, 4, "fmt ") == 0) {
+            if (const std::string fmt = read(at + 8, 12); fmt.size() == 12) byteRate = Le32(fmt, 8);
+        }
+        if (chunk.compare(0, 4, "data") == 0) {
+            if (byteRate == 0) return -1.0f;
+            // A truncated file plays what it has.
+            const std::uint64_t have = size - (at + 8);
+            return static_cast<float>(static_cast<double>(std::min<std::uint64_t>(chunkSize, have)) / byteRate);
+        }
+        at += 8 + static_cast<std::uint64_t>(chunkSize) + (chunkSize & 1);
+    }
+    return -1.0f;
+}
+
+std::string ReadAt(std::ifstream& in, std::uint64_t at, std::size_t n) {
+    std::string s(n, '\0');
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(at));
+    in.read(s.data(), static_cast<std::streamsize>(n));
+    s.resize(in ? n : static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return s;
+}
+
 }  // namespace
 
 float AudioClip::WavLength(std::string_view b) {
-    if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return -1.0f;
-    std::uint32_t byteRate = 0;
-    std::size_t at = 12;
-    while (at + 8 <= b.size()) {
-        const std::string_view id = b.substr(at, 4);
-        const std::uint32_t size = Le32(b, at + 4);
-        if (id == "fmt " && at + 8 + 12 <= b.size()) byteRate = Le32(b, at + 8 + 8);
-        if (id == "data") {
-            if (byteRate == 0) return -1.0f;
-            // A truncated file plays what it has.
-            const std::size_t have = b.size() - (at + 8);
-            return static_cast<float>(std::min<std::size_t>(size, have)) / static_cast<float>(byteRate);
-        }
-        at += 8 + size + (size & 1);
-    }
-    return -1.0f;
+    return WavLengthBy(b.size(), [&](std::uint64_t at, std::size_t n) {
+        return at >= b.size() ? std::string() : std::string(b.substr(static_cast<std::size_t>(at), n));
+    });
 }
 
 float AudioClip::OggLength(std::string_view b) {
@@ -61,15 +87,25 @@ float AudioClip::OggLength(std::string_view b) {
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    const std::uint64_t size = in ? std::filesystem::file_size(file, ec) : 0;
+    if (!in || ec) {
         Log::Warning("sound clip not found: " + file.string());
         return nullptr;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    const std::string bytes = ss.str();
-    float length = WavLength(bytes);
-    if (length < 0.0f) length = OggLength(bytes);
+    // Only the headers are read: a track's samples are left on the disk.
+    float length = WavLengthBy(size, [&](std::uint64_t at, std::size_t n) { return ReadAt(in, at, n); });
+    if (length < 0.0f) {
+        if (size <= 2 * kOggEdge) {
+            length = OggLength(ReadAt(in, 0, static_cast<std::size_t>(size)));
+        } else {
+            const std::string head = ReadAt(in, 0, kOggEdge);
+            length = OggLength(head + ReadAt(in, size - kOggEdge, kOggEdge));
+            // A stream whose tail holds no finished page is read whole.
+            if (length <= 0.0f && head.compare(0, 4, "OggS") == 0)
+                length = OggLength(ReadAt(in, 0, static_cast<std::size_t>(size)));
+        }
+    }
     if (length < 0.0f) {
         Log::Warning("not a WAV or Ogg Vorbis clip: " + file.string());
         return nullptr;

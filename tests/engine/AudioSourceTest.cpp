@@ -56,6 +56,37 @@ TEST(AudioSource, ClipLengthsFromWavAndOggHeaders) {
     EXPECT_FLOAT_EQ(AudioClip::WavLength(cut), 0.25f);
 }
 
+TEST(AudioSource, LengthsOfLargeFilesFromTheirHeaders) {
+    const auto dir = std::filesystem::temp_directory_path() / ("torminaz-audio-large-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    // A WAV with a large chunk ahead of its format, a long Ogg stream and one cut short.
+    const std::string wav = Wav(80000);
+    const std::string list = "LIST" + Le(200001, 4) + std::string(200002, 'l');
+    const std::string ogg = Ogg(8000, 24000);
+    const std::string longOgg = ogg.substr(0, 58) + std::string(300000, 'x') + ogg.substr(58);
+    const struct {
+        const char* name;
+        std::string bytes;
+        float length;
+    } cases[] = {
+        {"listed.wav", wav.substr(0, 12) + list + wav.substr(12), 10.0f},
+        {"cut.wav", wav.substr(0, 44 + 16000), 1.0f},
+        {"long.ogg", longOgg, 3.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir / c.name, std::ios::binary) << c.bytes;
+        const auto clip = AudioClip::FromFile(dir / c.name);
+        ASSERT_TRUE(clip);
+        EXPECT_FLOAT_EQ(clip->length, c.length);
+        EXPECT_FLOAT_EQ(AudioClip::WavLength(c.bytes) < 0 ? AudioClip::OggLength(c.bytes) : AudioClip::WavLength(c.bytes),
+                        c.length);
+    }
+    EXPECT_EQ(AudioClip::FromFile(dir / "absent.wav"), nullptr);
+    EXPECT_EQ(AudioClip::FromFile(dir), nullptr);  // a folder is no clip
+    std::filesystem::remove_all(dir);
+}
+
 TEST(AudioSource, PlayingFromTheCallUntilTheLengthHasPassed) {
     HeadlessDriver driver;
     AudioSource* source = nullptr;
