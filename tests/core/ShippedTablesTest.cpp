@@ -268,9 +268,10 @@ TEST_F(ShippedTablesTest, SkillDescriptionsShowTheNumbersTheRulesUse) {
     EXPECT_EQ(skill("pinkzelbra", 1).rate, skill("pinkzelbra", 0).rate);
 }
 
-// Line 4 + k of a character table belongs to talk situation k; the first cell names it for
-// whoever edits the table, so a missing or swapped line shows here.
-TEST(ShippedTableShapes, TalkLinesStandInSituationOrder) {
+// The character line and the skill lines have exactly their cells (a comma in a description
+// would cut it short unseen). Line 4 + k belongs to talk situation k; its first cell names the
+// situation for whoever edits the table, so a missing or swapped line shows here.
+TEST(ShippedTableShapes, CharacterTablesHoldTheirLinesInOrder) {
     const char* kinds[] = {"LETSGO",    "WALK",        "WALK_PINCH",   "ATTACK",    "DAMAGE",     "TURN",
                            "TURN_PINCH", "DOWN",       "ITEM",         "TRAP",      "ESCAPE",     "WIN",
                            "WIN_PINCH", "ITEMTHROW",   "SKILL_A",      "SKILL_B",   "SKILL_C",    "SUBSC",
@@ -281,6 +282,10 @@ TEST(ShippedTableShapes, TalkLinesStandInSituationOrder) {
         const std::string text = MustRead(table);
         const auto lines = TableReader::SplitLines(text);
         ASSERT_EQ(lines.size(), 4u + std::size(kinds)) << table;
+        EXPECT_EQ(TableReader::SplitCells(lines[0]).size(), 6u) << table << " line 1";
+        for (std::size_t k = 1; k <= 3; ++k) {
+            EXPECT_EQ(TableReader::SplitCells(lines[k]).size(), 8u) << table << " line " << k + 1;
+        }
         for (std::size_t k = 0; k < std::size(kinds); ++k) {
             const auto cells = TableReader::SplitCells(lines[4 + k]);
             EXPECT_EQ(cells[0], kinds[k]) << table << " line " << 5 + k;
