@@ -175,8 +175,11 @@ std::string ItemInstance::GetDisplayName(bool forPlayer, bool longName, bool wit
         if (!found && forPlayer) {
             name = Colored(unidentifiedColor, name);
         } else {
-            if (Cursed) name = "（呪）" + name;
-            if (cval >= 1) name += "+" + std::to_string(cval);
+            if (Cursed) name.insert(0, "（呪）");
+            if (cval >= 1) {
+                name += '+';
+                name += std::to_string(cval);
+            }
             if (cval < 0) name += std::to_string(cval);
             if (Modified && forPlayer) name = Colored(modifiedColor, name);
         }

@@ -58,6 +58,11 @@ void MasterDataTables::Load(const Sources& sources) {
         const std::optional<std::string> text = sources.charaTable ? sources.charaTable(id) : std::nullopt;
         if (!text) throw DataTableError(table, 0, "missing character table for \"" + std::string(id) + "\"");
         charas.push_back(DefinitionReader::ReadChara(table, *text));
+        // The character is found by the id its table is named after.
+        if (charas.back().GetId() != id) {
+            throw DataTableError(table, 1, "the character's id is \"" + charas.back().GetId() + "\", not \"" +
+                                               std::string(id) + "\" as the table's name says");
+        }
         charaTables.push_back(std::move(table));
     }
 

@@ -198,6 +198,8 @@ TEST(MasterDataTest, BrokenTablesStopLoadingWithOneMessageAndKeepTheLists) {
          "data/equipdata", 3, "at most 9 memory slots"},
         {"missing character table", [](Fixture& f) { f.charas.erase("dravix"); },
          "data/charabasedata_dravix", 0, "missing character table"},
+        {"character id differs from its table", [&](Fixture& f) { replace(f.charas["dravix"], ",dravix,dravix,", ",dravix,drav,"); },
+         "data/charabasedata_dravix", 1, "id is \"drav\""},
         {"empty talk situation", [&](Fixture& f) { replace(f.charas["qorwen"], "5,台詞5,\n", "5,,\n"); },
          "data/charabasedata_qorwen", 10, "empty talk situation 5"},
         {"talk situations cut short", [&](Fixture& f) { replace(f.charas["lume"], "28,台詞28,\n", ""); },
