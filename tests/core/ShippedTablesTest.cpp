@@ -256,6 +256,13 @@ TEST_F(ShippedTablesTest, NamedSkillsSitInTheirSlotsAndReachTheirHandlers) {
     EXPECT_EQ(vekkel->GetSkills()[1].use, SkillUse::EXTRA);
 }
 
+// Messages and notes of the game spell out these names; the tables must show the same.
+TEST_F(ShippedTablesTest, NamesTheGameSpellsOutMatchTheTables) {
+    EXPECT_EQ(data->GetIBD("cookie")->GetName(), "クッキー");        // "…はクッキーになった。"
+    EXPECT_EQ(data->GetIBD("bigonigiri")->GetName(), "巨大おにぎり");  // "…は巨大おにぎりになった。"
+    EXPECT_EQ(data->GetEbd("dorunperumo")->GetName(), "ドルンぺるも");  // the member change unlock note
+}
+
 // Some rules use a fixed number, or another skill's number, where the description shows the
 // skill's own: the two must agree, or the player reads a number the game does not use.
 TEST_F(ShippedTablesTest, SkillDescriptionsShowTheNumbersTheRulesUse) {
