@@ -13,7 +13,8 @@ public:
     // Makes the clip ready ahead of its first play (decoded, or opened to be streamed while
     // it plays), so that playing never decodes a whole clip.
     virtual void Prepare(const AudioClip& clip) { (void)clip; }
-    // A voice id, or -1 when nothing could be started. A looping voice is the music.
+    // A voice id, or -1 when nothing could be started. A looping voice is music; a device
+    // that streams music may stream one at a time, the next once the first is stopped.
     virtual int Start(const AudioClip& clip, float volume, bool loop) = 0;
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;

@@ -189,7 +189,8 @@ TEST_F(AudioMixer, MusicStreamsAgainAfterResetsOfTheBuffer) {
     ASSERT_TRUE(device.Ok());
     device.Prepare(*music_);
     const int before = device.Start(*music_, 1.0f, true);
-    for (const int buffer : {512, 1024}) {
+    // The last reset asks for the buffer already in use: it too stops the voices.
+    for (const int buffer : {512, 1024, 1024}) {
         SCOPED_TRACE(buffer);
         ASSERT_TRUE(device.Reset(buffer));
         EXPECT_EQ(device.StreamingVoice(), 0);  // voices stop with a reset
