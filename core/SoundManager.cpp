@@ -1,14 +1,26 @@
 #include "core/SoundManager.h"
 
 #include "core/MasterPlayerData.h"
-#include "core/SoundClipFolder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/res/AudioClip.h"
+#include "engine/res/AudioClips.h"
 
 float SoundManager::SettingsBgmVolume() const {
     const MasterPlayerData* player = MasterPlayerData::Find();
     return player ? player->GetVol_BGM() : PlayerState::VolumeOfStep(PlayerState::kDefaultVolume);
 }
+
+namespace {
+
+// Every clip of a folder by its asset name; a later clip of the same name replaces an
+// earlier one.
+std::map<std::string, std::shared_ptr<engine::AudioClip>> LoadFolder(std::string_view folder) {
+    std::map<std::string, std::shared_ptr<engine::AudioClip>> clips;
+    for (auto& clip : engine::AudioClips::LoadAll(folder)) clips[clip->name] = clip;
+    return clips;
+}
+
+}  // namespace
 
 void SoundManager::OnCreate() {
     if (!ClaimSingleton()) return;
@@ -26,8 +38,8 @@ void SoundManager::OnCreate() {
         seSources.push_back(&source);
     }
 
-    bgmClips = SoundClipFolder::Load(kBgmFolder);
-    seClips = SoundClipFolder::Load(kSeFolder);
+    bgmClips = LoadFolder(kBgmFolder);
+    seClips = LoadFolder(kSeFolder);
 }
 
 void SoundManager::PlayBGM(const std::string& name, float speed) {
