@@ -3,6 +3,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class DataTableError : public std::runtime_error {
 public:
@@ -12,6 +13,9 @@ public:
     const std::string& GetTable() const { return table_; }
     int GetLine() const { return line_; }
     const std::string& GetRule() const { return rule_; }
+
+    // A name or cell text in double quotes, as rules cite them.
+    static std::string Quoted(std::string_view text);
 
 private:
     std::string table_;

@@ -10,6 +10,7 @@
 namespace {
 // Ids that a rule reads from two tables: the armour and the memory of this name.
 constexpr std::string_view kSharedIds[] = {"kengogohu"};
+constexpr auto Quoted = DataTableError::Quoted;
 
 bool IsShared(const std::string& id) {
     return std::find(std::begin(kSharedIds), std::end(kSharedIds), id) != std::end(kSharedIds);
@@ -27,15 +28,6 @@ bool MayStandTwice(const ItemDef& first, const MasterDataChecks::Origin& firstAt
                    const MasterDataChecks::Origin& secondAt) {
     return IsShared(first.id) && first.category == ItemCategory::ARMOR &&
            firstAt.table == MasterDataTables::kEquipmentTable && secondAt.table == MasterDataTables::kMemoryTable;
-}
-
-std::string Quoted(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out.push_back('"');
-    out.append(text);
-    out.push_back('"');
-    return out;
 }
 
 [[noreturn]] void Fail(const MasterDataChecks::Origin& at, const std::string& rule) {

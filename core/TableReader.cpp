@@ -7,15 +7,7 @@
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string Quoted(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out.push_back('"');
-    out.append(text);
-    out.push_back('"');
-    return out;
-}
+constexpr auto Quoted = DataTableError::Quoted;
 }  // namespace
 
 void TableReader::Row::Require(std::size_t count) const {
