@@ -2,10 +2,10 @@
 #include "CreatureBook.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "DescriptionFile.h"
 #include "Ramp.h"
 
 const std::vector<std::string>& CreatureBook::Plans() {
@@ -40,18 +40,7 @@ CreatureLook CreatureBook::ParseLine(const std::string& line) {
 }
 
 std::vector<CreatureLook> CreatureBook::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot open " + path);
     std::vector<CreatureLook> out;
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
-        const auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') continue;
-        try {
-            out.push_back(ParseLine(line));
-        } catch (const std::exception& e) {
-            throw std::runtime_error(path + ":" + std::to_string(n) + ": " + e.what());
-        }
-    }
+    DescriptionFile::ForEachLine(path, [&out](const std::string& line) { out.push_back(ParseLine(line)); });
     return out;
 }
