@@ -2,6 +2,7 @@
 #include "FaceArtist.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Painter.h"
 #include "Ramp.h"
@@ -230,6 +231,18 @@ void FaceArtist::Backdrop(Image& image, Rgba colour) {
     }
 }
 
+namespace {
+// The figure outlined, and laid on its backdrop when framed.
+Image Finished(Painter& painter, Image& figure, Rgba background, bool framed) {
+    painter.Outline();
+    if (!framed) return std::move(figure);
+    Image out(figure.Width(), figure.Height());
+    FaceArtist::Backdrop(out, background);
+    out.Paste(figure, 0, 0);
+    return out;
+}
+}  // namespace
+
 Image FaceArtist::Draw(const FaceLook& f, int size, bool framed) const {
     Image figure(size, size);
     Painter painter(figure);
@@ -237,12 +250,7 @@ Image FaceArtist::Draw(const FaceLook& f, int size, bool framed) const {
     const Ramp hair(f.hair), skin(f.skin);
     if (f.Has("birdbot")) {
         BirdBot(b, f);
-        painter.Outline();
-        if (!framed) return figure;
-        Image out(size, size);
-        Backdrop(out, f.background);
-        out.Paste(figure, 0, 0);
-        return out;
+        return Finished(painter, figure, f.background, framed);
     }
     painter.SetBias(0.2f);
     if (f.hairStyle != "bald") HairBack(b, f, hair);
@@ -282,12 +290,7 @@ Image FaceArtist::Draw(const FaceLook& f, int size, bool framed) const {
     Bangs(b, f, hair);
     painter.SetBias(0);
     FaceFeatures(b, f);
-    painter.Outline();
-    if (!framed) return figure;
-    Image out(size, size);
-    Backdrop(out, f.background);
-    out.Paste(figure, 0, 0);
-    return out;
+    return Finished(painter, figure, f.background, framed);
 }
 
 Image FaceArtist::DrawEmpty(int size) const {
