@@ -7,6 +7,7 @@
 
 #include "Painter.h"
 #include "Ramp.h"
+#include "ScaledPainter.h"
 
 namespace {
 constexpr float kPi = 3.14159265f;
@@ -23,28 +24,13 @@ struct Face {
     float topY = 20, headR = 14;  // top of the head, for hats and horns
 };
 
-struct Ctx {
-    Painter& p;
+struct Ctx : ScaledPainter {
     const CreatureLook& s;
-    float k;
     Ramp main, sub, acc, eye, ink, white;
     std::mt19937 rng;
     Face face;
 
     float V(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
-    Pt P(float x, float y) const { return {x * k, y * k}; }
-    void E(float cx, float cy, float rx, float ry, const Ramp& r) { p.Ellipse(cx * k, cy * k, rx * k, ry * k, r); }
-    void C(float ax, float ay, float bx, float by, float ra, float rb, const Ramp& r) {
-        p.Capsule(P(ax, ay), P(bx, by), ra * k, rb * k, r);
-    }
-    void Poly(std::initializer_list<Pt> pts, const Ramp& r, float bevel = 2.5f) {
-        std::vector<Pt> v;
-        for (auto q : pts) v.push_back(P(q.x, q.y));
-        p.Polygon(v, r, bevel * k);
-    }
-    void B(float x, float y, float w, float h, const Ramp& r) { p.Box(x * k, y * k, w * k, h * k, r, 2.5f * k); }
-    void FE(float cx, float cy, float rx, float ry, Rgba c) { p.FlatEllipse(cx * k, cy * k, rx * k, ry * k, c); }
-    void L(float ax, float ay, float bx, float by, Rgba c, float w = 1) { p.Line(P(ax, ay), P(bx, by), c, w * k); }
 };
 
 Rgba WithAlpha(Rgba c, std::uint8_t a) {
@@ -621,9 +607,8 @@ Image CreatureArtist::Draw(const CreatureLook& look) const {
     const int size = look.boss ? kBossSize : kNormalSize;
     Image image(size, size);
     Painter painter(image);
-    Ctx c{painter,
+    Ctx c{{painter, static_cast<float>(size) / kNormalSize, 2.5f},
           look,
-          static_cast<float>(size) / kNormalSize,
           Ramp(look.main),
           Ramp(look.sub),
           Ramp(look.accent),

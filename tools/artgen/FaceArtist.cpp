@@ -6,39 +6,18 @@
 
 #include "Painter.h"
 #include "Ramp.h"
+#include "ScaledPainter.h"
 
 namespace {
 const Rgba kInk{34, 24, 44, 255};
 const Rgba kWhite{252, 250, 246, 255};
-
-struct Bust {
-    Painter& p;
-    float k;
-    Pt P(float x, float y) const { return {x * k, y * k}; }
-    void E(float cx, float cy, float rx, float ry, const Ramp& r) { p.Ellipse(cx * k, cy * k, rx * k, ry * k, r); }
-    void C(float ax, float ay, float bx, float by, float ra, float rb, const Ramp& r) {
-        p.Capsule(P(ax, ay), P(bx, by), ra * k, rb * k, r);
-    }
-    void Poly(std::initializer_list<Pt> pts, const Ramp& r, float bevel = 2.0f) {
-        std::vector<Pt> v;
-        for (auto q : pts) v.push_back(P(q.x, q.y));
-        p.Polygon(v, r, bevel * k);
-    }
-    void FE(float cx, float cy, float rx, float ry, Rgba c) { p.FlatEllipse(cx * k, cy * k, rx * k, ry * k, c); }
-    void FP(std::initializer_list<Pt> pts, Rgba c) {
-        std::vector<Pt> v;
-        for (auto q : pts) v.push_back(P(q.x, q.y));
-        p.FlatPolygon(v, c);
-    }
-    void L(float ax, float ay, float bx, float by, Rgba c, float w = 1) { p.Line(P(ax, ay), P(bx, by), c, w * k); }
-};
 
 Rgba Alpha(Rgba c, std::uint8_t a) {
     c.a = a;
     return c;
 }
 
-void HairBack(Bust& b, const FaceLook& f, const Ramp& hair) {
+void HairBack(ScaledPainter& b, const FaceLook& f, const Ramp& hair) {
     const std::string& s = f.hairStyle;
     if (s == "long") b.Poly({{10, 16}, {38, 16}, {41, 47}, {7, 47}}, hair, 3);
     else if (s == "bob") b.Poly({{10, 16}, {38, 16}, {39, 34}, {9, 34}}, hair, 3);
@@ -57,7 +36,7 @@ void HairBack(Bust& b, const FaceLook& f, const Ramp& hair) {
     b.E(24, 19, 14, 13.5f, hair);
 }
 
-void Bangs(Bust& b, const FaceLook& f, const Ramp& hair) {
+void Bangs(ScaledPainter& b, const FaceLook& f, const Ramp& hair) {
     if (f.hairStyle == "bald") return;
     if (f.Has("sidepart"))
         b.Poly({{11, 22}, {11, 11}, {22, 5}, {35, 8}, {38, 22}, {34, 14}, {24, 12}, {17, 17}}, hair, 2);
@@ -68,7 +47,7 @@ void Bangs(Bust& b, const FaceLook& f, const Ramp& hair) {
     if (f.Has("ahoge")) b.C(24, 6, 29, 0.5f, 1.2f, 0.8f, hair);
 }
 
-void EyeOne(Bust& b, const FaceLook& f, float x, float y, bool left) {
+void EyeOne(ScaledPainter& b, const FaceLook& f, float x, float y, bool left) {
     if (f.Has("closedeyes")) {
         b.L(x - 2.5f, y, x, y + 1, kInk, 1);
         b.L(x, y + 1, x + 2.5f, y, kInk, 1);
@@ -90,7 +69,7 @@ void EyeOne(Bust& b, const FaceLook& f, float x, float y, bool left) {
     if (f.Has("sharpeyes")) b.L(x - 2.5f, y - 6.6f + tilt * 1.2f, x + 2.2f, y - 6.8f - tilt * 0.8f, Ramp(f.hair).Tone(0), 0.7f);
 }
 
-void FaceFeatures(Bust& b, const FaceLook& f) {
+void FaceFeatures(ScaledPainter& b, const FaceLook& f) {
     const Ramp acc(f.accent);
     const Ramp hair(f.hair);
     if (f.Has("horns")) {
@@ -162,7 +141,7 @@ void FaceFeatures(Bust& b, const FaceLook& f) {
     if (f.Has("scar")) b.L(30, 18, 33, 25, Rgba{200, 80, 90, 255}, 0.8f);
 }
 
-void Outfit(Bust& b, const FaceLook& f) {
+void Outfit(ScaledPainter& b, const FaceLook& f) {
     const Ramp outfit(f.outfit), acc(f.accent), skin(f.skin);
     b.Poly({{5, 49}, {8, 39}, {17, 34}, {31, 34}, {40, 39}, {43, 49}}, outfit, 3);
     b.Poly({{20, 33}, {28, 33}, {27.5f, 37}, {24, 39}, {20.5f, 37}}, skin, 1);
@@ -190,7 +169,7 @@ void Outfit(Bust& b, const FaceLook& f) {
     }
 }
 // A bird-shaped robot instead of a person: metal head, lens eyes, beak, antenna, winglets.
-void BirdBot(Bust& b, const FaceLook& f) {
+void BirdBot(ScaledPainter& b, const FaceLook& f) {
     const Ramp body(f.hair), trim(f.outfit), acc(f.accent), lens(f.eye);
     b.Poly({{10, 30}, {1, 24}, {3, 34}, {9, 40}}, trim, 1.5f);
     b.Poly({{38, 30}, {47, 24}, {45, 34}, {39, 40}}, trim, 1.5f);
@@ -246,7 +225,7 @@ Image Finished(Painter& painter, Image& figure, Rgba background, bool framed) {
 Image FaceArtist::Draw(const FaceLook& f, int size, bool framed) const {
     Image figure(size, size);
     Painter painter(figure);
-    Bust b{painter, size / 48.0f};
+    ScaledPainter b{painter, size / 48.0f, 2.0f};
     const Ramp hair(f.hair), skin(f.skin);
     if (f.Has("birdbot")) {
         BirdBot(b, f);
@@ -298,7 +277,7 @@ Image FaceArtist::DrawEmpty(int size) const {
     Backdrop(out, Rgba{78, 74, 92, 255});
     Image figure(size, size);
     Painter painter(figure);
-    Bust b{painter, size / 48.0f};
+    ScaledPainter b{painter, size / 48.0f, 2.0f};
     const Rgba shade{56, 52, 68, 255};
     b.FP({{5, 49}, {8, 39}, {17, 34}, {31, 34}, {40, 39}, {43, 49}}, shade);
     b.FE(24, 21, 12, 12.5f, shade);
