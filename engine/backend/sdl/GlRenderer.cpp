@@ -122,17 +122,22 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTex, vUv) * vColor; }
 )";
 
+// Logs the info log of a shader or program whose status is false, after `failure`.
+template <typename GetStatus, typename GetInfoLog>
+void ReportFailure(GLuint object, GLenum status, GetStatus getStatus, GetInfoLog getInfoLog, const char* failure) {
+    GLint ok = 0;
+    getStatus(object, status, &ok);
+    if (ok) return;
+    char log[1024];
+    getInfoLog(object, sizeof log, nullptr, log);
+    Log::Error(std::string(failure) + log);
+}
+
 GLuint Compile(GLenum type, const char* src) {
     GLuint s = glCreateShader(type);
     glShaderSource(s, 1, &src, nullptr);
     glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Error(std::string("shader does not compile: ") + log);
-    }
+    ReportFailure(s, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "shader does not compile: ");
     return s;
 }
 
@@ -144,13 +149,7 @@ GLuint Link(const char* vs, const char* fs) {
     glLinkProgram(p);
     glDeleteShader(v);
     glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        Log::Error(std::string("shader program does not link: ") + log);
-    }
+    ReportFailure(p, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "shader program does not link: ");
     return p;
 }
 
