@@ -9,19 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "core/CharaDef.h"
 #include "core/EnemyDef.h"
 #include "core/FloorDef.h"
-#include "core/GameDataLookup.h"
 #include "core/ItemDef.h"
-#include "core/MemoryDef.h"
 #include "core/PlayerState.h"
 #include "core/SaveCipher.h"
 #include "core/SaveDataBase.h"
+#include "TestLookupTables.h"
 
-class PlayerTestWorld final : public GameDataLookup {
+class PlayerTestWorld final : public TestLookupTables<std::vector> {
 public:
-    PlayerTestWorld() : lookup_(*this) {
+    PlayerTestWorld() {
         AddItem("cookie", ItemCategory::DATA, 1);
         AddItem("bread", ItemCategory::DATA, 2);
         AddItem("disc1", ItemCategory::DISC, 1);
@@ -36,7 +34,7 @@ public:
         AddItem("weapon5", ItemCategory::WEAPON, 5, 30, 95, 10);
         AddItem("hpp1", ItemCategory::MEMORY, 1);
         memories.emplace_back("hpp1", "hpp1", 1, true, -1, std::array<int, 2>{0, 0}, "", 0);
-        for (const char* id : {"lume", "vekkel", "zelbra"}) AddChara(id);
+        for (const char* id : {"lume", "vekkel", "zelbra"}) AddChara(id, {3, 3, 3});
         enemies.emplace_back("slime", "slime", Element::KAMI, 10, 3, 1, 5, std::vector<std::string>{}, "", "");
         enemies.emplace_back("bat", "bat", Element::YOU, 12, 4, 1, 6, std::vector<std::string>{}, "", "");
         for (int f = 0; f < 15; ++f) {
@@ -63,46 +61,16 @@ public:
                                   limitBase, 0, "-", "", slotMin, slotMax, static_cast<int>(items.size()));
     }
 
-    void AddChara(const std::string& id) {
-        std::array<SkillDef, 3> skills;
-        for (std::size_t k = 0; k < 3; ++k) {
-            skills[k] = SkillDef("s" + std::to_string(k), 3, SkillUse::BOTH, SkillTarget::MYSELF, 0, 1.0f, "");
-        }
-        charas.emplace_back(id, id, id, Element::HITO, skills, "",
-                            std::vector<std::vector<std::string>>(29, std::vector<std::string>{"..."}));
-    }
-
     PlayerState::Definitions Defs() const { return {&items, &enemies, &floors}; }
 
     // A store over the world's folder, reading the save file there if one was written.
     std::unique_ptr<SaveDataBase> OpenStore() const { return std::make_unique<SaveDataBase>(folder, "Qev"); }
 
-    const ItemDef* GetIBD(std::string_view id) const override {
-        for (const ItemDef& d : items) if (d.GetId() == id) return &d;
-        return nullptr;
-    }
-    const MemoryDef* GetSbd(std::string_view id) const override {
-        for (const MemoryDef& d : memories) if (d.GetId() == id) return &d;
-        return nullptr;
-    }
-    const CharaDef* GetCbd(std::string_view id) const override {
-        for (const CharaDef& d : charas) if (d.GetId() == id) return &d;
-        return nullptr;
-    }
-    const CharaDef* GetCharaAt(int cnum) const override {
-        if (cnum < 0 || static_cast<std::size_t>(cnum) >= charas.size()) return nullptr;
-        return &charas[static_cast<std::size_t>(cnum)];
-    }
-
-    std::vector<ItemDef> items;
-    std::vector<MemoryDef> memories;
-    std::vector<CharaDef> charas;
     std::vector<EnemyDef> enemies;
     std::vector<FloorDef> floors;
     std::string folder;
 
 private:
-    GameDataLookup::Scoped lookup_;
     std::string savedIv_;
     std::string savedKey_;
 };
