@@ -3,11 +3,8 @@
 // floor below, ceiling above, fading into the fog down the corridor.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -19,7 +16,6 @@
 #include "dungeon/DamageTextTemplate.h"
 #include "dungeon/DungeonMaterials.h"
 #include "dungeon/SignTemplate.h"
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -31,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "support/TestAssets.h"
+#include "TestWindow.h"
 
 using namespace engine;
 
@@ -111,39 +108,12 @@ void BuildCorridor(Scene& scene) {
     number({200.0f, 60.0f}, "128", {1, 0.9f, 0.1f, 1}, "crt");
 }
 
-struct Shot {
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> px;
-    const std::uint8_t* At(int x, int y) const { return &px[(static_cast<std::size_t>(y) * w + x) * 4]; }
-    // Mean brightness and the count of distinct colours over a box.
-    double Brightness(int x0, int y0, int x1, int y1) const {
-        double sum = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) sum += At(x, y)[0] + At(x, y)[1] + At(x, y)[2];
-        return sum / (3.0 * (x1 - x0) * (y1 - y0));
-    }
-    int Count(int x0, int y0, int x1, int y1, bool (*is)(const std::uint8_t*)) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += is(At(x, y));
-        return n;
-    }
-};
-
-Shot Load(const std::string& file) {
-    Shot shot;
-    SDL_Surface* s = IMG_Load(file.c_str());
-    if (!s) return shot;
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    shot.w = c->w;
-    shot.h = c->h;
-    shot.px.resize(static_cast<std::size_t>(c->w) * c->h * 4);
-    for (int y = 0; y < c->h; ++y)
-        std::memcpy(&shot.px[static_cast<std::size_t>(y) * c->w * 4], static_cast<std::uint8_t*>(c->pixels) + y * c->pitch,
-                    c->w * 4);
-    SDL_FreeSurface(c);
-    return shot;
+// Mean brightness over a box.
+double Brightness(const TestWindow::Picture& shot, int x0, int y0, int x1, int y1) {
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) sum += shot.At(x, y)[0] + shot.At(x, y)[1] + shot.At(x, y)[2];
+    return sum / (3.0 * (x1 - x0) * (y1 - y0));
 }
 
 }  // namespace
@@ -155,12 +125,7 @@ TEST(CorridorTemplatePicture, StoneCorridorWithSignAndNumbersInFirstPerson) {
     const std::string file = keep ? keep : (std::filesystem::temp_directory_path() /
                                             ("torminaz-corridor-" + std::to_string(getpid()) + ".png")).string();
     {
-        BackendOptions options;
-        options.title = "corridor";
-        options.width = 1280;
-        options.height = 720;
-        options.vsync = false;
-        auto backend = CreateSdlBackend(options);
+        auto backend = TestWindow::Open("corridor");
         ASSERT_TRUE(backend) << "no window";
         BlockTemplates::Register(Templates::Current());
         SignTemplate::Register(Templates::Current());
@@ -173,7 +138,7 @@ TEST(CorridorTemplatePicture, StoneCorridorWithSignAndNumbersInFirstPerson) {
         ASSERT_TRUE(RenderDevice::Current().SaveScreenshot(file));
         BlockTemplates::SetMaterials(nullptr, nullptr);
     }
-    const Shot shot = Load(file);
+    const TestWindow::Picture shot = TestWindow::Read(file);
     if (!keep) std::filesystem::remove(file);
     ASSERT_EQ(shot.w, 1280);
     ASSERT_EQ(shot.h, 720);
@@ -181,10 +146,10 @@ TEST(CorridorTemplatePicture, StoneCorridorWithSignAndNumbersInFirstPerson) {
     // Walls on both sides, the floor below and the ceiling above are lit stone, and the
     // walls fade into the fog down the corridor.
     const double fog = 255.0 * kFog.r;
-    EXPECT_GT(shot.Brightness(440, 650, 840, 710), fog + 60.0) << "floor";
-    EXPECT_GT(shot.Brightness(440, 10, 840, 70), fog + 40.0) << "ceiling";
-    const double nearLeft = shot.Brightness(20, 200, 200, 520), farLeft = shot.Brightness(505, 300, 555, 420);
-    const double nearRight = shot.Brightness(1080, 200, 1260, 520), farRight = shot.Brightness(725, 300, 775, 420);
+    EXPECT_GT(Brightness(shot, 440, 650, 840, 710), fog + 60.0) << "floor";
+    EXPECT_GT(Brightness(shot, 440, 10, 840, 70), fog + 40.0) << "ceiling";
+    const double nearLeft = Brightness(shot, 20, 200, 200, 520), farLeft = Brightness(shot, 505, 300, 555, 420);
+    const double nearRight = Brightness(shot, 1080, 200, 1260, 520), farRight = Brightness(shot, 725, 300, 775, 420);
     EXPECT_GT(nearLeft, fog + 60.0);
     EXPECT_GT(nearRight, fog + 60.0);
     EXPECT_GT(nearLeft, farLeft + 15.0);

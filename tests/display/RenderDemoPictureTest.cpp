@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -15,7 +14,6 @@
 #include <unistd.h>
 
 #include "app/DemoScene.h"
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -23,66 +21,40 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Text.h"
 #include "support/TestAssets.h"
+#include "TestWindow.h"
 
 namespace {
 
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> px;
-    const std::uint8_t* At(int x, int y) const { return &px[(static_cast<std::size_t>(y) * w + x) * 4]; }
-    int Count(unsigned rgba, int y0, int y1) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = 0; x < w; ++x) {
-                const auto* p = At(x, y);
-                n += p[0] == (rgba >> 24 & 0xFF) && p[1] == (rgba >> 16 & 0xFF) && p[2] == (rgba >> 8 & 0xFF);
-            }
-        return n;
-    }
-    // Mean distance from a colour over a patch.
-    double DistanceFrom(unsigned rgba, int x0, int y0, int pw, int ph) const {
-        double sum = 0;
-        for (int y = y0; y < y0 + ph; ++y)
-            for (int x = x0; x < x0 + pw; ++x) {
-                const auto* p = At(x, y);
-                sum += std::abs(p[0] - int(rgba >> 24 & 0xFF)) + std::abs(p[1] - int(rgba >> 16 & 0xFF)) +
-                       std::abs(p[2] - int(rgba >> 8 & 0xFF));
-            }
-        return sum / (pw * ph);
-    }
-};
+// Pixels of exactly this colour (0xRRGGBBAA, alpha ignored) in the rows [y0, y1).
+int CountColour(const TestWindow::Picture& pic, unsigned rgba, int y0, int y1) {
+    return pic.Count(0, y0, pic.w, y1, [rgba](const std::uint8_t* p) {
+        return p[0] == (rgba >> 24 & 0xFF) && p[1] == (rgba >> 16 & 0xFF) && p[2] == (rgba >> 8 & 0xFF);
+    });
+}
 
-Picture Load(const std::string& file) {
-    Picture pic;
-    SDL_Surface* s = IMG_Load(file.c_str());
-    if (!s) return pic;
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    pic.w = c->w;
-    pic.h = c->h;
-    pic.px.resize(static_cast<std::size_t>(c->w) * c->h * 4);
-    for (int y = 0; y < c->h; ++y)
-        std::memcpy(&pic.px[static_cast<std::size_t>(y) * c->w * 4], static_cast<std::uint8_t*>(c->pixels) + y * c->pitch, c->w * 4);
-    SDL_FreeSurface(c);
-    return pic;
+// Mean distance from a colour over a patch.
+double DistanceFrom(const TestWindow::Picture& pic, unsigned rgba, int x0, int y0, int pw, int ph) {
+    double sum = 0;
+    for (int y = y0; y < y0 + ph; ++y)
+        for (int x = x0; x < x0 + pw; ++x) {
+            const auto* p = pic.At(x, y);
+            sum += std::abs(p[0] - int(rgba >> 24 & 0xFF)) + std::abs(p[1] - int(rgba >> 16 & 0xFF)) +
+                   std::abs(p[2] - int(rgba >> 8 & 0xFF));
+        }
+    return sum / (pw * ph);
 }
 
 // Draws a few frames of a scene in a 1280 x 720 window and returns the last one.
 // `between`, when given, runs after the first five frames (the last five follow it);
 // `after` runs once the last frame is drawn.
 using SceneStep = std::function<void(engine::SceneManager&)>;
-Picture Draw(const engine::SceneManager::Builder& build, const std::string& tag, const SceneStep& between = nullptr,
-             const SceneStep& after = nullptr) {
+TestWindow::Picture Draw(const engine::SceneManager::Builder& build, const std::string& tag,
+                         const SceneStep& between = nullptr, const SceneStep& after = nullptr) {
     TestAssets::Use();
     const std::string file = (std::filesystem::temp_directory_path() /
                               ("torminaz-" + tag + "-" + std::to_string(getpid()) + ".png")).string();
     {
-        engine::BackendOptions options;
-        options.title = tag;
-        options.width = 1280;
-        options.height = 720;
-        options.vsync = false;
-        auto backend = engine::CreateSdlBackend(options);
+        auto backend = TestWindow::Open(tag);
         if (!backend) {
             ADD_FAILURE() << "no window";
             return {};
@@ -97,14 +69,16 @@ Picture Draw(const engine::SceneManager::Builder& build, const std::string& tag,
         if (after) after(scenes);
         EXPECT_TRUE(engine::RenderDevice::Current().SaveScreenshot(file));
     }
-    return Load(file);
+    TestWindow::Picture pic = TestWindow::Read(file);
+    std::filesystem::remove(file);
+    return pic;
 }
 
 }  // namespace
 
 TEST(RenderDemoPicture, TextColoursAndFogGradientInARealFrame) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
-    const Picture pic = Draw(DemoScene::Build, "demo-picture");
+    const TestWindow::Picture pic = Draw(DemoScene::Build, "demo-picture");
     ASSERT_EQ(pic.w, 1280);
     ASSERT_EQ(pic.h, 720);
 
@@ -114,14 +88,14 @@ TEST(RenderDemoPicture, TextColoursAndFogGradientInARealFrame) {
     EXPECT_GT(colours.size(), 200u) << "the picture is nearly blank";
 
     // The message panel (the bottom quarter) shows glyphs in both of its colours.
-    EXPECT_GT(pic.Count(DemoScene::kTextWhite, 520, 720), 300);
-    EXPECT_GT(pic.Count(DemoScene::kTextGold, 520, 720), 300);
+    EXPECT_GT(CountColour(pic, DemoScene::kTextWhite, 520, 720), 300);
+    EXPECT_GT(CountColour(pic, DemoScene::kTextGold, 520, 720), 300);
 
     // Down the middle of the corridor floor, nearer blocks keep more of their own colour
     // than farther ones, which fade towards the fog colour.
-    const double near = pic.DistanceFrom(DemoScene::kFog, 540, 460, 200, 55);
-    const double mid = pic.DistanceFrom(DemoScene::kFog, 540, 390, 200, 50);
-    const double far = pic.DistanceFrom(DemoScene::kFog, 570, 335, 140, 25);
+    const double near = DistanceFrom(pic, DemoScene::kFog, 540, 460, 200, 55);
+    const double mid = DistanceFrom(pic, DemoScene::kFog, 540, 390, 200, 50);
+    const double far = DistanceFrom(pic, DemoScene::kFog, 570, 335, 140, 25);
     EXPECT_GT(near, mid);
     EXPECT_GT(mid, far);
     EXPECT_LT(far, near * 0.7);
@@ -132,7 +106,7 @@ TEST(RenderDemoPicture, OuterFacesDrawnNearestFirst) {
     // A red cube 4 to 6 units ahead with a blue plate inside it at 5: only the cube's near
     // outer face may show. Drawing inner faces instead (wrong culling) or ignoring depth
     // would let the plate through.
-    const Picture pic = Draw(
+    const TestWindow::Picture pic = Draw(
         [](engine::Scene& s) {
             s.CreateObject("Cam").AddComponent<engine::Camera>();
             auto red = std::make_shared<engine::Material>("red", nullptr, engine::Color{1, 0, 0, 1});
@@ -172,11 +146,11 @@ TEST(RenderDemoPicture, TextChangedByAPressShowsItsNewCharacters) {
         }
     };
     std::string shown;
-    const Picture pic = Draw(DemoScene::Build, "demo-pressed", click, [&](engine::SceneManager& scenes) {
+    const TestWindow::Picture pic = Draw(DemoScene::Build, "demo-pressed", click, [&](engine::SceneManager& scenes) {
         shown = scenes.FindObject("Canvas/Panel/Message")->GetComponent<engine::Text>()->text;
     });
     EXPECT_NE(shown.find("足元には何もない。"), std::string::npos);
     // Characters drawn for the first time after the first frames reach the screen too.
-    EXPECT_GT(pic.Count(DemoScene::kTextWhite, 520, 720), 300);
-    EXPECT_GT(pic.Count(DemoScene::kTextGold, 520, 720), 100);
+    EXPECT_GT(CountColour(pic, DemoScene::kTextWhite, 520, 720), 300);
+    EXPECT_GT(CountColour(pic, DemoScene::kTextGold, 520, 720), 100);
 }
