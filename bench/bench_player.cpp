@@ -2,35 +2,27 @@
 // and writing the file, on the shipped tables: the deepest floor's 22 x 22 grid with items
 // lying about, a full bag of 64 and a full warehouse of 80, aliases and encyclopedia entries.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "BenchSaveFolder.h"
 #include "core/MasterDataFiles.h"
 #include "core/MasterDataTables.h"
 #include "core/PlayerState.h"
-#include "core/SaveCipher.h"
 #include "core/SaveDataBase.h"
 #include "engine/core/Random.h"
 
 namespace {
 
 struct World {
-    World() {
-        char pattern[] = "/tmp/bench-player-XXXXXX";
-        folder = mkdtemp(pattern);
-        SaveCipher::iv = "bench iv 0123456";
-        SaveCipher::key = "bench key 012345";
-        MasterDataFiles::LoadInto(data, TORMINAZ_SOURCE_ASSETS);
-    }
-    ~World() { std::filesystem::remove_all(folder); }
+    World() { MasterDataFiles::LoadInto(data, TORMINAZ_SOURCE_ASSETS); }
 
     PlayerState::Definitions Defs() const { return {&data.GetIbd(), &data.GetEbd(), &data.GetDfd()}; }
 
     // A state as full as play makes it, stored and written to the file.
     void WriteFullSave() {
-        SaveDataBase store(folder, "Qev");
+        SaveDataBase store(save.path, "Qev");
         PlayerState state(store, Defs());
         state.Load();
         engine::Random random(42);
@@ -63,9 +55,9 @@ struct World {
         bytes = std::filesystem::file_size(store.FullPath());
     }
 
+    BenchSaveFolder save{"bench-player"};
     MasterDataTables data;
     GameDataLookup::Scoped lookup{data};
-    std::string folder;
     std::uintmax_t bytes = 0;
     int i_ = 0;
 };
@@ -74,7 +66,7 @@ void BM_PlayerReadFullSave(benchmark::State& state) {
     World world;
     world.WriteFullSave();
     for (auto _ : state) {
-        SaveDataBase store(world.folder, "Qev");
+        SaveDataBase store(world.save.path, "Qev");
         PlayerState player(store, world.Defs());
         player.Load();
         if (player.GetMapdata().size() != 22) state.SkipWithError("the floor was not read back");
@@ -87,7 +79,7 @@ BENCHMARK(BM_PlayerReadFullSave)->Unit(benchmark::kMillisecond);
 void BM_PlayerStoreAndWrite(benchmark::State& state) {
     World world;
     world.WriteFullSave();
-    SaveDataBase store(world.folder, "Qev");
+    SaveDataBase store(world.save.path, "Qev");
     PlayerState player(store, world.Defs());
     player.Load();
     for (auto _ : state) {
@@ -105,7 +97,7 @@ void BM_PlayerSaveFileOpenOnly(benchmark::State& state) {
     World world;
     world.WriteFullSave();
     for (auto _ : state) {
-        SaveDataBase store(world.folder, "Qev");
+        SaveDataBase store(world.save.path, "Qev");
         benchmark::DoNotOptimize(store.Dictionary().Size());
     }
 }

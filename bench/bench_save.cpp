@@ -1,28 +1,17 @@
 // Writing and reading a save store of 5,000 keys, the size of a large floor's save: cells
 // and the items lying on them as record texts, plus scalars.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "BenchSaveFolder.h"
 #include "core/SaveCipher.h"
 #include "core/SaveDataBase.h"
 
 namespace {
 
 constexpr int kKeys = 5000;
-
-struct Folder {
-    Folder() {
-        char pattern[] = "/tmp/bench-save-XXXXXX";
-        path = mkdtemp(pattern);
-        SaveCipher::iv = "bench iv 0123456";
-        SaveCipher::key = "bench key 012345";
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-    std::string path;
-};
 
 void Fill(SaveDataBase& store) {
     for (int i = 0; i < kKeys; ++i) {
@@ -40,7 +29,7 @@ void Fill(SaveDataBase& store) {
 }
 
 void BM_SaveWrite(benchmark::State& state) {
-    Folder folder;
+    BenchSaveFolder folder("bench-save");
     SaveDataBase store(folder.path, "Qev");
     Fill(store);
     for (auto _ : state) store.Save();
@@ -49,7 +38,7 @@ void BM_SaveWrite(benchmark::State& state) {
 BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMillisecond);
 
 void BM_SaveEncodeOnly(benchmark::State& state) {
-    Folder folder;
+    BenchSaveFolder folder("bench-save");
     SaveDataBase store(folder.path, "Qev");
     Fill(store);
     for (auto _ : state) benchmark::DoNotOptimize(SaveCipher::Encrypt(store.DocumentText()));
@@ -57,7 +46,7 @@ void BM_SaveEncodeOnly(benchmark::State& state) {
 BENCHMARK(BM_SaveEncodeOnly)->Unit(benchmark::kMillisecond);
 
 void BM_SaveRead(benchmark::State& state) {
-    Folder folder;
+    BenchSaveFolder folder("bench-save");
     {
         SaveDataBase store(folder.path, "Qev");
         Fill(store);
