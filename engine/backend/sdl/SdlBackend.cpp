@@ -25,10 +25,7 @@
 
 namespace engine {
 
-namespace {
-
-// PNG pictures decoded with SDL2_image into RGBA rows from the top.
-bool DecodePicture(const std::filesystem::path& file, Texture& out) {
+bool SdlBackend::DecodePicture(const std::filesystem::path& file, Texture& out) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     if (!loaded) return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -46,6 +43,8 @@ bool DecodePicture(const std::filesystem::path& file, Texture& out) {
     ++out.revision;
     return true;
 }
+
+namespace {
 
 std::optional<Key> KeyOf(SDL_Keycode k) {
     switch (k) {
@@ -99,7 +98,7 @@ SdlBackend::SdlBackend(const BackendOptions& options) {
     renderer_ = std::make_unique<GlRenderer>(font);
     UpdateSize();
     RenderDevice::SetCurrent(renderer_.get());
-    Sprites::SetDecoder(DecodePicture);
+    Sprites::SetDecoder(&SdlBackend::DecodePicture);
 
     audio_ = std::make_unique<MixerAudioDevice>(1024);
     if (audio_->Ok()) AudioDevice::SetCurrent(audio_.get());

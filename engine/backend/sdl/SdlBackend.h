@@ -4,6 +4,7 @@
 // device). The screen the game sees is the 16:9 picture area. Closing the window ends the
 // main loop.
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@ namespace engine {
 
 class GlRenderer;
 class MixerAudioDevice;
+class Texture;
 
 class SdlBackend : public Backend {
 public:
@@ -37,6 +39,10 @@ public:
 
     void ToggleFullScreen();
     GlRenderer* Renderer() const { return renderer_.get(); }
+
+    // A PNG picture decoded with SDL2_image into RGBA rows from the top; false when the file
+    // cannot be read as a picture.
+    static bool DecodePicture(const std::filesystem::path& file, Texture& out);
 
 private:
     void UpdateSize();
