@@ -1,15 +1,9 @@
 #include "core/MasterDataFiles.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/res/Resources.h"
 
 std::optional<std::string> MasterDataFiles::ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+    return engine::Resources::ReadFile(file);
 }
 
 std::filesystem::path MasterDataFiles::PathOf(const std::filesystem::path& root, std::string_view resourcePath) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -89,13 +90,19 @@ std::string Resources::StripByteOrderMark(std::string text) {
     return text;
 }
 
-std::optional<std::string> Resources::ReadTextFile(const std::filesystem::path& file) {
+std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) return std::nullopt;
-    return StripByteOrderMark(text.str());
+    return text.str();
+}
+
+std::optional<std::string> Resources::ReadTextFile(const std::filesystem::path& file) {
+    std::optional<std::string> text = ReadFile(file);
+    if (!text) return std::nullopt;
+    return StripByteOrderMark(std::move(*text));
 }
 
 std::shared_ptr<const TextAsset> Resources::LoadText(std::string_view path) {

@@ -42,6 +42,8 @@ public:
     void AddUnloader(std::function<void()> unloader) { unloaders_.push_back(std::move(unloader)); }
     void ClearCache() { texts_.Clear(); }
 
+    // Reads a whole file as it stands; none when it cannot be opened or read.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file);
     // Reads a whole file as text, dropping a leading UTF-8 byte-order mark.
     static std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
     static std::string StripByteOrderMark(std::string text);

@@ -51,6 +51,14 @@ TEST_F(ResourcesOnDisk, TextAssetsComeFromTheFirstRootWithoutByteOrderMark) {
     EXPECT_EQ(resources.LoadText("data/other")->text, "other");
 }
 
+TEST_F(ResourcesOnDisk, AWholeFileReadsAsItStandsOrAsTextWithoutTheMark) {
+    const fs::path file = base / "generated/data/table.txt";
+    EXPECT_EQ(Resources::ReadFile(file), "\xEF\xBB\xBFid,name\nx,\xE3\x81\x82");
+    EXPECT_EQ(Resources::ReadTextFile(file), "id,name\nx,\xE3\x81\x82");
+    EXPECT_EQ(Resources::ReadFile(base / "missing.txt"), std::nullopt);
+    EXPECT_EQ(Resources::ReadTextFile(base / "missing.txt"), std::nullopt);
+}
+
 TEST_F(ResourcesOnDisk, AFolderListsEveryAssetOfItsKindAcrossRootsOnce) {
     std::vector<std::string> names;
     for (const auto& a : resources.LoadAllTexts("data/")) names.push_back(a->name + "=" + a->text.substr(0, 5));
