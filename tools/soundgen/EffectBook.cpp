@@ -3,22 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "Instrument.h"
+#include "NoteText.h"
 #include "Reverb.h"
 #include "Score.h"
 
 namespace {
-// "#" starts a comment when it begins a word; inside a word it is a sharp ("F#4").
-std::size_t CommentStart(const std::string& line) {
-    for (std::size_t i = 0; i < line.size(); ++i)
-        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return i;
-    return std::string::npos;
-}
-
 struct Layer {
     Instrument inst;
     std::vector<float> freqs;
@@ -79,8 +72,7 @@ std::map<std::string, std::vector<float>> EffectBook::Parse(const std::string& t
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
-        const auto hash = CommentStart(raw);
-        std::istringstream words(hash == std::string::npos ? raw : raw.substr(0, hash));
+        std::istringstream words(NoteText::WithoutComment(raw));
         std::string head;
         if (!(words >> head)) continue;
         try {
@@ -138,9 +130,5 @@ std::map<std::string, std::vector<float>> EffectBook::Parse(const std::string& t
 }
 
 std::map<std::string, std::vector<float>> EffectBook::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot open " + path);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return Parse(buf.str(), path);
+    return Parse(NoteText::Read(path), path);
 }

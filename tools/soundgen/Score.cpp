@@ -2,18 +2,12 @@
 #include "Score.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-namespace {
-// "#" starts a comment when it begins a word; inside a word it is a sharp ("F#4").
-std::size_t CommentStart(const std::string& line) {
-    for (std::size_t i = 0; i < line.size(); ++i)
-        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return i;
-    return std::string::npos;
-}
+#include "NoteText.h"
 
+namespace {
 struct PatternLine {
     enum class Kind { Notes, Chords, Drums } kind;
     std::string instrument;
@@ -103,8 +97,7 @@ Score Score::Parse(const std::string& text, const std::string& name) {
     };
     while (std::getline(in, raw)) {
         ++lineNo;
-        const auto hash = CommentStart(raw);
-        std::string line = hash == std::string::npos ? raw : raw.substr(0, hash);
+        std::string line = NoteText::WithoutComment(raw);
         std::istringstream words(line);
         std::string head;
         if (!(words >> head)) continue;
@@ -219,9 +212,5 @@ Score Score::Parse(const std::string& text, const std::string& name) {
 }
 
 Score Score::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot open " + path);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return Parse(buf.str(), path);
+    return Parse(NoteText::Read(path), path);
 }
