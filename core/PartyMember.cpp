@@ -50,14 +50,8 @@ bool PartyMember::ValidSlot(int k, const char* operation) {
 void PartyMember::Reset() {
     skills.clear();
     for (ItemInstance& item : equip) item.Clear();
-    ailments.ClearAll();
     skillPoint.fill(0);
-    hp = GetMaxHp();
-    RefillSkillPoints();
-    down = guarding = acted = false;
-    battleMarkA = decoy = maxHpBoost = counter = battleMarkB = attackBoost = false;
-    nextAttackRate = 1.0f;
-    hp = GetMaxHp();
+    FullRecover();
 }
 
 void PartyMember::FullRecover() {

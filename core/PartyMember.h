@@ -30,7 +30,9 @@ public:
     PartyMember& operator=(const PartyMember& other) = default;
     PartyMember& operator=(PartyMember&& other) noexcept = default;
 
+    // No skills and no equipment, then a full recovery.
     void Reset();
+    // HP to the max, no ailments, skill points refilled, every battle flag cleared.
     void FullRecover();
     // End of a battle: the battle flags go, a max-HP boost ends and cuts HP to the new max.
     void ClearBattleFlags();
