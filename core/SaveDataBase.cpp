@@ -142,6 +142,18 @@ std::string DateStamp() {
     return stamp;
 }
 
+// A stored number: the trimmed text, a "+" before it allowed; 0 when the text is no number
+// of that type as a whole.
+template <typename Number>
+Number StoredNumber(const std::string& text) {
+    std::string_view digits = Trimmed(text);
+    if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
+    Number value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return 0;
+    return value;
+}
+
 }  // namespace
 
 SaveDataBase::SaveDataBase(const std::string& folder, const std::string& companyName, engine::FileSystem& files)
@@ -164,13 +176,7 @@ void SaveDataBase::SetInt(const std::string& key, int value) { SetString(key, st
 int SaveDataBase::GetInt(const std::string& key, int defaultValue) const {
     CheckKey(key);
     const std::string* text = saveDictionary.Find(key);
-    if (!text) return defaultValue;
-    std::string_view digits = Trimmed(*text);
-    if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
-    int value = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return 0;
-    return value;
+    return text ? StoredNumber<int>(*text) : defaultValue;
 }
 
 void SaveDataBase::SetBool(const std::string& key, bool value) { SetInt(key, value ? 1 : 0); }
@@ -190,13 +196,7 @@ void SaveDataBase::SetFloat(const std::string& key, float value) {
 float SaveDataBase::GetFloat(const std::string& key, float defaultValue) const {
     CheckKey(key);
     const std::string* text = saveDictionary.Find(key);
-    if (!text) return defaultValue;
-    std::string_view digits = Trimmed(*text);
-    if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
-    float value = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return 0;
-    return value;
+    return text ? StoredNumber<float>(*text) : defaultValue;
 }
 
 void SaveDataBase::SetString(const std::string& key, const std::string& value) {
