@@ -15,6 +15,17 @@ Random& DefaultFlavour() {
 }
 Random* g_rules = nullptr;
 Random* g_flavour = nullptr;
+
+// The next queued value for a request, which must be of the requested type.
+template <typename T>
+T TakeNext(std::deque<std::variant<int, float>>& queue, const std::string& request, const char* otherKind) {
+    if (queue.empty()) throw std::logic_error("scripted random: no value left for " + request);
+    const auto next = queue.front();
+    queue.pop_front();
+    if (!std::holds_alternative<T>(next))
+        throw std::logic_error(std::string("scripted random: ") + otherKind + " was queued for " + request);
+    return std::get<T>(next);
+}
 }  // namespace
 
 Random::Random(std::uint64_t seed) : engine_(seed) {}
@@ -67,11 +78,7 @@ ScriptedRandom& ScriptedRandom::Push(float value) {
 
 int ScriptedRandom::Range(int min, int maxExclusive) {
     const std::string request = "Range(" + std::to_string(min) + ", " + std::to_string(maxExclusive) + ")";
-    if (queue_.empty()) throw std::logic_error("scripted random: no value left for " + request);
-    const auto next = queue_.front();
-    queue_.pop_front();
-    if (!std::holds_alternative<int>(next)) throw std::logic_error("scripted random: a float was queued for " + request);
-    const int value = std::get<int>(next);
+    const int value = TakeNext<int>(queue_, request, "a float");
     const bool ok = maxExclusive <= min ? value == min : (value >= min && value < maxExclusive);
     if (!ok) throw std::logic_error("scripted random: " + std::to_string(value) + " is outside " + request);
     return value;
@@ -79,11 +86,7 @@ int ScriptedRandom::Range(int min, int maxExclusive) {
 
 float ScriptedRandom::Range(float min, float maxInclusive) {
     const std::string request = "Range(" + std::to_string(min) + ", " + std::to_string(maxInclusive) + ")";
-    if (queue_.empty()) throw std::logic_error("scripted random: no value left for " + request);
-    const auto next = queue_.front();
-    queue_.pop_front();
-    if (!std::holds_alternative<float>(next)) throw std::logic_error("scripted random: an int was queued for " + request);
-    const float value = std::get<float>(next);
+    const float value = TakeNext<float>(queue_, request, "an int");
     if (value < min || value > maxInclusive) throw std::logic_error("scripted random: " + std::to_string(value) + " is outside " + request);
     return value;
 }
