@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@ public:
         }
 
         char pattern[] = "/tmp/player-test-XXXXXX";
-        folder = mkdtemp(pattern);
+        if (!mkdtemp(pattern)) throw std::runtime_error("no temporary folder for the player test world");
+        folder = pattern;
         savedIv_ = SaveCipher::iv;
         savedKey_ = SaveCipher::key;
         SaveCipher::iv = "player test iv 1";
