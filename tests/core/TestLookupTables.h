@@ -25,8 +25,10 @@ public:
                        int value = 0) {
         std::array<SkillDef, 3> skills;
         for (std::size_t k = 0; k < 3; ++k) {
-            skills[k] = SkillDef("s" + std::to_string(k), maxPoints[k], SkillUse::BOTH, SkillTarget::MYSELF,
-                                 k == 2 ? value : 0, k == 1 ? rate : 1.0f, "");
+            std::string name("s");
+            name += std::to_string(k);
+            skills[k] = SkillDef(name, maxPoints[k], SkillUse::BOTH, SkillTarget::MYSELF, k == 2 ? value : 0,
+                                 k == 1 ? rate : 1.0f, "");
         }
         std::vector<std::vector<std::string>> talk(29, std::vector<std::string>{id + " says"});
         return charas.emplace_back(id, id, id, Element::HITO, skills, "", talk);
