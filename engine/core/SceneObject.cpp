@@ -48,6 +48,28 @@ SceneObject& SceneObject::CreateChild(std::string name) {
     return *children_.back();
 }
 
+std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
+    return parent_ ? parent_->children_ : scene_->roots_;
+}
+
+std::size_t SceneObject::SiblingIndex() const {
+    const auto& siblings = Siblings();
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
+    return static_cast<std::size_t>(it - siblings.begin());
+}
+
+void SceneObject::SetSiblingIndex(std::size_t index) {
+    auto& siblings = Siblings();
+    const std::size_t from = SiblingIndex();
+    if (from >= siblings.size()) return;
+    const std::size_t to = std::min(index, siblings.size() - 1);
+    // Rotating keeps every other sibling in its order.
+    if (to < from) std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
+    else if (to > from) std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
+}
+
+void SceneObject::SetAsLastSibling() { SetSiblingIndex(Siblings().size()); }
+
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     if (parent == parent_) return;
     for (SceneObject* p = parent; p; p = p->parent_) {

@@ -42,6 +42,13 @@ public:
     SceneObject& Child(std::size_t index) const { return *children_[index]; }
     std::vector<SceneObject*> Children() const;
     SceneObject& CreateChild(std::string name);
+    // Place among the siblings (the parent's children, or the scene's roots). Interface
+    // elements draw in tree order, so a later sibling is drawn, and pressed, on top.
+    std::size_t SiblingIndex() const;
+    // Moves to that place; an index past the end means the last place.
+    void SetSiblingIndex(std::size_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
     // A descendant by a path of names relative to this object ("Menu/BtnOk"), or nullptr.
     SceneObject* Find(std::string_view path) const;
     // The names from the root down to this object, joined by "/".
@@ -70,6 +77,7 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive(bool parentActive);
     void MoveToScene(Scene& scene);
+    std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
 
     Scene* scene_;
     std::string name_;

@@ -75,6 +75,13 @@ float Transform::AngleBetween(const glm::quat& a, const glm::quat& b) {
     return glm::degrees(2.0f * std::acos(dot));
 }
 
+float Transform::WrapDegrees(float degrees) {
+    float a = std::fmod(degrees, 360.0f);
+    if (a < 0.0f) a += 360.0f;
+    // A tiny negative angle rounds up to 360 itself in float.
+    return a >= 360.0f ? 0.0f : a;
+}
+
 glm::quat Transform::RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees) {
     const float angle = AngleBetween(from, to);
     if (angle <= maxDegrees || angle == 0.0f) return to;

@@ -50,6 +50,8 @@ public:
     static glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxDistance);
     static glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
     static float AngleBetween(const glm::quat& a, const glm::quat& b);  // degrees, 0..180
+    // An angle in degrees brought into [0, 360): -90 is 270, 360 is 0.
+    static float WrapDegrees(float degrees);
 
     static glm::quat FromEuler(const glm::vec3& yawPitchRoll);
     static glm::vec3 ToEuler(const glm::quat& q);

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,9 @@ public:
     // opener cannot be started.
     static bool Open(const std::string& url);
     static bool IsOpenable(const std::string& url);
+    // A text made safe for a query part of an address: every byte but the unreserved
+    // A-Z a-z 0-9 - _ . ~ becomes %XX (so UTF-8 text is encoded byte by byte).
+    static std::string PercentEncode(std::string_view text);
     // Replaces how the opener is started (tests); an empty launcher restores xdg-open.
     static Launcher SetLauncher(Launcher launcher);
 };

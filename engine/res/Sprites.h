@@ -27,7 +27,7 @@ namespace engine {
 struct SpriteRequest {
     std::string path;
     bool isDone = false;
-    std::shared_ptr<Sprite> sprite;  // nullptr when the picture is missing
+    std::shared_ptr<Sprite> sprite;  // as Load gives it: a missing picture is a sprite that IsMissing
 };
 
 class Sprites {

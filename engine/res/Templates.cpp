@@ -14,8 +14,8 @@ void Templates::Register(const std::string& path, Builder builder) { builders_[p
 
 bool Templates::Has(const std::string& path) const { return builders_.count(path) != 0; }
 
-SceneObject* Templates::Instantiate(const std::string& path, Scene& scene, SceneObject* parent,
-                                    const glm::vec3& position, const glm::quat& rotation) {
+SceneObject* Templates::Build(const std::string& path, Scene& scene, SceneObject* parent,
+                              const std::function<void(SceneObject&)>& place) {
     auto it = builders_.find(path);
     if (it == builders_.end()) {
         Log::Error("templates: no template \"" + path + "\"");
@@ -25,15 +25,30 @@ SceneObject* Templates::Instantiate(const std::string& path, Scene& scene, Scene
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     SceneManager::Batch batch(scene.Manager());
     SceneObject& root = scene.CreateObject(name, parent);
-    root.GetTransform().SetPosition(position);
-    root.GetTransform().SetRotation(rotation);
+    place(root);
     it->second(root);
     return &root;
+}
+
+SceneObject* Templates::Instantiate(const std::string& path, Scene& scene, SceneObject* parent,
+                                    const glm::vec3& position, const glm::quat& rotation) {
+    return Build(path, scene, parent, [&](SceneObject& root) {
+        root.GetTransform().SetPosition(position);
+        root.GetTransform().SetRotation(rotation);
+    });
 }
 
 SceneObject* Templates::Instantiate(const std::string& path, SceneObject& parent, const glm::vec3& position,
                                     const glm::quat& rotation) {
     return Instantiate(path, parent.OwnerScene(), &parent, position, rotation);
+}
+
+SceneObject* Templates::InstantiateLocal(const std::string& path, SceneObject& parent, const glm::vec3& localPosition,
+                                         const glm::quat& localRotation) {
+    return Build(path, parent.OwnerScene(), &parent, [&](SceneObject& root) {
+        root.GetTransform().SetLocalPosition(localPosition);
+        root.GetTransform().SetLocalRotation(localRotation);
+    });
 }
 
 }  // namespace engine

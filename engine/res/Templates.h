@@ -30,8 +30,14 @@ public:
                              const glm::vec3& position, const glm::quat& rotation);
     SceneObject* Instantiate(const std::string& path, SceneObject& parent, const glm::vec3& position,
                              const glm::quat& rotation);
+    // Builds a copy under `parent` at a position and rotation in the parent's own space (an
+    // interface row at its place in a list), set before its creation steps run.
+    SceneObject* InstantiateLocal(const std::string& path, SceneObject& parent, const glm::vec3& localPosition,
+                                  const glm::quat& localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 
 private:
+    SceneObject* Build(const std::string& path, Scene& scene, SceneObject* parent,
+                       const std::function<void(SceneObject&)>& place);
     std::map<std::string, Builder> builders_;
 };
 

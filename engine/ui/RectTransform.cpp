@@ -1,6 +1,8 @@
 // Placement of interface rectangles.
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -48,6 +50,24 @@ CanvasRect RectTransform::WorldRect(const SceneObject& object) {
         return r;
     }
     return rt->Place(parent);
+}
+
+glm::vec2 RectTransform::CanvasPosition(const SceneObject& object) {
+    const CanvasRect r = WorldRect(object);
+    const auto* rt = object.GetComponent<RectTransform>();
+    const glm::vec2 pivot = rt && !object.GetComponent<Canvas>() ? rt->Pivot() : glm::vec2(0.5f);
+    return r.min + pivot * r.Size();
+}
+
+glm::vec2 RectTransform::CanvasToLocal(const SceneObject& object, glm::vec2 canvasPoint) {
+    const auto& p = object.GetTransform().LocalPosition();
+    if (object.GetComponent<Canvas>()) return {p.x, p.y};  // a canvas always covers the whole canvas
+    const glm::vec2 parentScale = object.Parent() ? WorldRect(*object.Parent()).scale : glm::vec2(1.0f);
+    glm::vec2 scale = parentScale;
+    if (std::fabs(scale.x) < 1e-6f) scale.x = 1.0f;  // a parent squashed flat: no place is better
+    if (std::fabs(scale.y) < 1e-6f) scale.y = 1.0f;
+    const glm::vec2 offset = (canvasPoint - CanvasPosition(object)) / scale;
+    return glm::vec2(p.x, p.y) + offset;
 }
 
 }  // namespace engine

@@ -44,6 +44,12 @@ public:
     // 960 x 540 canvas.
     static CanvasRect WorldRect(const SceneObject& object);
     static CanvasRect CanvasBounds();
+    // Where an object stands on the canvas, in canvas units: the pivot point of its rectangle
+    // (the centre for an object without one).
+    static glm::vec2 CanvasPosition(const SceneObject& object);
+    // The local position (x, y) that would put the object at that canvas point, under its
+    // present parent: for placing one element where another one is shown.
+    static glm::vec2 CanvasToLocal(const SceneObject& object, glm::vec2 canvasPoint);
 
 private:
     glm::vec2 size_{100.0f, 100.0f};

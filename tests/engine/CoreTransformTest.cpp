@@ -70,6 +70,13 @@ TEST(Transform, BoundedStepsReachTheirTargetWithoutOvershoot) {
     EXPECT_NEAR(Transform::ToEuler(Transform::RotateTowards(from, to, 30.0f)).x, 30.0f, 1e-3f);
     EXPECT_NEAR(Transform::ToEuler(Transform::RotateTowards(from, to, 120.0f)).x, 90.0f, 1e-3f);
     EXPECT_NEAR(Transform::AngleBetween(from, to), 90.0f, 1e-3f);
+
+    // Yaw read back from a rotation is -180..180; wrapped it compares with 0..360 targets.
+    struct Wrap {
+        float in, out;
+    };
+    for (const Wrap& w : {Wrap{-90, 270}, Wrap{-180, 180}, Wrap{360, 0}, Wrap{725, 5}, Wrap{-1e-9f, 0}, Wrap{0, 0}})
+        EXPECT_FLOAT_EQ(Transform::WrapDegrees(w.in), w.out) << w.in;
 }
 
 TEST(Transform, LookAtTurnsForwardTowardsThePoint) {

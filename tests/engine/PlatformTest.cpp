@@ -107,6 +107,13 @@ TEST(UrlOpener, OpensOnlyWebAddressesWithAnArgumentVector) {
     EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", share}));
 }
 
+TEST(UrlOpener, PercentEncodesEveryByteButTheUnreservedOnes) {
+    EXPECT_EQ(engine::UrlOpener::PercentEncode("Az09-_.~"), "Az09-_.~");
+    EXPECT_EQ(engine::UrlOpener::PercentEncode("a b&c=d/#%+"), "a%20b%26c%3Dd%2F%23%25%2B");
+    EXPECT_EQ(engine::UrlOpener::PercentEncode("ルメ"), "%E3%83%AB%E3%83%A1");
+    EXPECT_EQ(engine::UrlOpener::PercentEncode(std::string("\n\0", 2)), "%0A%00");
+}
+
 namespace {
 // A one-shot HTTP server on a free local port that answers with a fixed response.
 class OneShotServer {

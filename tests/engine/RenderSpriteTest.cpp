@@ -94,6 +94,13 @@ TEST(RenderSprite, AsyncLoadsFinishAtTheNextFrame) {
     EXPECT_TRUE(request->isDone);
     ASSERT_TRUE(request->sprite);
     EXPECT_EQ(request->sprite->rect.width, 48);
+
+    // A missing picture finishes too, with a sprite that draws as nothing.
+    const auto missing = Sprites::LoadAsync("image/absent");
+    driver.RunFrames(1);
+    EXPECT_TRUE(missing->isDone);
+    ASSERT_TRUE(missing->sprite);
+    EXPECT_TRUE(missing->sprite->IsMissing());
 }
 
 TEST(RenderSprite, AMissingPictureIsLoggedOnceAndDrawsAsNothing) {

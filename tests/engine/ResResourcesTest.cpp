@@ -113,4 +113,11 @@ TEST(Templates, InstantiateBuildsTheTreeAtAPlaceUnderAParentThenCreatesIt) {
     EXPECT_NEAR(block->GetTransform().LocalPosition().x, -98.0f, 1e-4f);
     EXPECT_NEAR(block->GetTransform().Yaw(), 90.0f, 1e-3f);
     EXPECT_EQ(templates.Instantiate("prefab/none", *floor, {}, {}), nullptr);
+
+    // In the parent's own space, already in place when the creation steps run.
+    engine::SceneObject* row = templates.InstantiateLocal("prefab/Block_floor", *floor, {0, 130, 0});
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(row->GetComponent<Probe>()->positionAtCreate.x, 100.0f, 1e-4f);
+    EXPECT_NEAR(row->GetTransform().LocalPosition().y, 130.0f, 1e-4f);
+    EXPECT_EQ(templates.InstantiateLocal("prefab/none", *floor, {}), nullptr);
 }

@@ -178,3 +178,44 @@ TEST(UiHit, PressingACoveredOrHiddenElementFails) {
     f.Get("Canvas/Ok").SetActive(true);
     EXPECT_EQ(f.driver.TextOf("Canvas/Ok"), "決定");
 }
+
+TEST(UiHit, ALaterSiblingDrawsAndTakesPressesOnTop) {
+    Fixture f;
+    SceneObject& panel = f.Get("Canvas/Panel");
+    SceneObject& ok = f.Get("Canvas/Ok");
+    const Graphic* caption = ok.Find("Caption")->GetComponent<Text>();
+    EXPECT_EQ(UiTree::HitTest(f.driver.Scenes(), Fixture::kOk), caption);
+    panel.SetAsLastSibling();
+    EXPECT_EQ(panel.SiblingIndex(), 2u);
+    EXPECT_EQ(f.Get("Canvas").Child(0).Name(), "Ok");  // the others keep their order
+    EXPECT_EQ(UiTree::HitTest(f.driver.Scenes(), Fixture::kOk), panel.GetComponent<Image>());
+    panel.SetAsFirstSibling();
+    ok.SetSiblingIndex(99);  // past the end: the last place
+    EXPECT_EQ(ok.SiblingIndex(), 2u);
+    EXPECT_EQ(UiTree::HitTest(f.driver.Scenes(), Fixture::kOk), caption);
+    // Roots of a scene are siblings too.
+    SceneObject& root = f.driver.Scenes().ActiveScene()->CreateObject("Overlay");
+    root.SetAsFirstSibling();
+    EXPECT_EQ(&f.driver.Scenes().ActiveScene()->RootAt(0), &root);
+}
+
+TEST(UiHit, CanvasPositionsAndTheLocalPositionThatReachesThem) {
+    Fixture f;
+    SceneObject& ok = f.Get("Canvas/Ok");
+    SceneObject& caption = f.Get("Canvas/Ok/Caption");
+    EXPECT_EQ(RectTransform::CanvasPosition(ok), Fixture::kOk);
+    ok.GetComponent<RectTransform>()->SetPivot({0, 0});
+    EXPECT_EQ(RectTransform::CanvasPosition(ok), Fixture::kOk);  // the pivot stays where it is put
+    // Under a scaled parent a local step counts twice on the canvas.
+    ok.GetTransform().SetLocalScale({2, 2, 1});
+    const glm::vec2 target{100, 40};
+    caption.GetComponent<RectTransform>()->SetLocalPosition(RectTransform::CanvasToLocal(caption, target));
+    EXPECT_NEAR(RectTransform::CanvasPosition(caption).x, target.x, 1e-3f);
+    EXPECT_NEAR(RectTransform::CanvasPosition(caption).y, target.y, 1e-3f);
+    // An object without a rectangle moves with its local position alike.
+    SceneObject& marker = ok.CreateChild("Marker");
+    marker.GetTransform().SetLocalPosition(
+        glm::vec3(RectTransform::CanvasToLocal(marker, target), 0.0f));
+    EXPECT_NEAR(RectTransform::CanvasPosition(marker).x, target.x, 1e-3f);
+    EXPECT_NEAR(RectTransform::CanvasPosition(marker).y, target.y, 1e-3f);
+}
