@@ -1,5 +1,7 @@
-// Pointer-down entries that can be added to an object at run time: each is called when a
-// press begins on the object (or on an element below it that no nearer handler takes).
+// Pointer entries that can be added to an object at run time: pointer-down entries are
+// called when a press begins on the object (or on an element below it that no nearer
+// handler takes); pointer-up entries when that same press ends, wherever the pointer is
+// then (a control held down to keep walking).
 #pragma once
 #include <functional>
 #include <vector>
@@ -18,8 +20,15 @@ public:
     std::size_t PointerDownCount() const { return pointerDown_.size(); }
     void PointerDown(const PointerEvent& event);
 
+    void AddPointerUp(Handler handler) { pointerUp_.push_back(std::move(handler)); }
+    void ClearPointerUp() { pointerUp_.clear(); }
+    std::size_t PointerUpCount() const { return pointerUp_.size(); }
+    void PointerUp(const PointerEvent& event);
+
 private:
+    void Call(const std::vector<Handler>& entries, const PointerEvent& event);
     std::vector<Handler> pointerDown_;
+    std::vector<Handler> pointerUp_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 Ref<Button> g_pressed;
+std::vector<Ref<EventTrigger>> g_pressedTriggers;  // told when the press ends
 
 SceneObject* Handler(SceneObject* hit) {
     for (SceneObject* o = hit; o; o = o->Parent())
@@ -36,6 +37,7 @@ SceneObject* UiEvents::Target(const SceneManager& scenes, glm::vec2 point) {
 
 void UiEvents::PointerDown(const SceneManager& scenes, glm::vec2 point) {
     g_pressed.Reset();
+    g_pressedTriggers.clear();
     Graphic* g = UiTree::HitTest(scenes, point);
     if (!g) return;
     SceneObject* handler = Handler(&g->Object());
@@ -44,6 +46,7 @@ void UiEvents::PointerDown(const SceneManager& scenes, glm::vec2 point) {
     const PointerEvent event{point};
     std::vector<Ref<EventTrigger>> triggers;
     for (EventTrigger* t : handler->GetComponents<EventTrigger>()) triggers.emplace_back(t);
+    g_pressedTriggers = triggers;
     for (const auto& t : triggers)
         if (t) t->PointerDown(event);
 }
@@ -51,6 +54,11 @@ void UiEvents::PointerDown(const SceneManager& scenes, glm::vec2 point) {
 void UiEvents::PointerUp(const SceneManager& scenes, glm::vec2 point) {
     Ref<Button> pressed = g_pressed;
     g_pressed.Reset();
+    const auto triggers = std::move(g_pressedTriggers);
+    g_pressedTriggers.clear();
+    const PointerEvent event{point};
+    for (const auto& t : triggers)
+        if (t) t->PointerUp(event);
     if (!pressed) return;
     Graphic* g = UiTree::HitTest(scenes, point);
     if (g && ButtonAbove(&g->Object()) == pressed.Get()) pressed->Click();

@@ -1,7 +1,8 @@
 // Routes pointer presses to the interface: a press goes to the topmost element under it
 // that takes presses, then up its parents to the first object with a pointer-down entry or
-// a button. A blocker image without handlers therefore swallows the press. A click is
-// reported to the button when the press ends on the button it began on.
+// a button. A blocker image without handlers therefore swallows the press. When the press
+// ends, the pointer-up entries of the object it began on are called wherever it ends, and
+// a click is reported to the button when it ends on the button it began on.
 #pragma once
 #include <glm/vec2.hpp>
 

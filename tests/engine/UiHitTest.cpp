@@ -135,12 +135,22 @@ TEST(UiHit, ANonInteractableButtonStillGetsPointerDownButNoClick) {
 
 TEST(UiHit, AClickNeedsThePressToEndOnTheSameButton) {
     Fixture f;
+    int ups = 0;
+    f.Get("Canvas/Ok").GetComponent<EventTrigger>()->AddPointerUp([&](const PointerEvent&) { ++ups; });
     Input::SetPointer(true, Fixture::kOk);
     f.driver.RunFrames(1);
+    EXPECT_EQ(ups, 0);
     Input::SetPointer(false, {300, 200});  // released over the panel
     f.driver.RunFrames(1);
     EXPECT_EQ(f.downs, 1);
     EXPECT_EQ(f.clicks, 0);
+    EXPECT_EQ(ups, 1);  // the pressed object hears the release wherever it is
+    // A press that began elsewhere ends without telling it.
+    Input::SetPointer(true, {300, 200});
+    f.driver.RunFrames(1);
+    Input::SetPointer(false, Fixture::kOk);
+    f.driver.RunFrames(1);
+    EXPECT_EQ(ups, 1);
 }
 
 TEST(UiHit, RectsFollowParentsScaleAndStretch) {
