@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/ServiceSlot.h"
+
 namespace engine {
 namespace {
-Random& DefaultRules() {
-    static Random r(0x12345678u);
-    return r;
+// Function-local so that a draw during another file's static start-up finds them made.
+ServiceSlot<Random>& RulesSlot() {
+    static ServiceSlot<Random> slot(0x12345678u);
+    return slot;
 }
-Random& DefaultFlavour() {
-    static Random r(0x9abcdef0u);
-    return r;
+ServiceSlot<Random>& FlavourSlot() {
+    static ServiceSlot<Random> slot(0x9abcdef0u);
+    return slot;
 }
-Random* g_rules = nullptr;
-Random* g_flavour = nullptr;
 
 // The next queued value for a request, which must be of the requested type.
 template <typename T>
@@ -51,20 +52,10 @@ float Random::Lerp(float min, float max, float t) {
     return std::clamp(min + (max - min) * t, min, max);
 }
 
-Random& Random::Rules() { return g_rules ? *g_rules : DefaultRules(); }
-Random& Random::Flavour() { return g_flavour ? *g_flavour : DefaultFlavour(); }
-
-Random* Random::SetRules(Random* source) {
-    Random* old = g_rules;
-    g_rules = source;
-    return old;
-}
-
-Random* Random::SetFlavour(Random* source) {
-    Random* old = g_flavour;
-    g_flavour = source;
-    return old;
-}
+Random& Random::Rules() { return RulesSlot().Get(); }
+Random& Random::Flavour() { return FlavourSlot().Get(); }
+Random* Random::SetRules(Random* source) { return RulesSlot().Install(source); }
+Random* Random::SetFlavour(Random* source) { return FlavourSlot().Install(source); }
 
 ScriptedRandom& ScriptedRandom::Push(int value) {
     queue_.emplace_back(value);

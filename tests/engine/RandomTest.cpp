@@ -61,3 +61,16 @@ TEST(ScriptedRandom, InstallsAsTheRulesStreamForAScope) {
     }
     EXPECT_NE(&Random::Rules(), &s);
 }
+
+TEST(Random, InstallingAStreamReturnsThePreviousOneAndNullRestoresTheDefault) {
+    Random& defaultFlavour = Random::Flavour();
+    Random& rules = Random::Rules();
+    ScriptedRandom a, b;
+    Random* before = Random::SetFlavour(&a);
+    EXPECT_EQ(Random::SetFlavour(&b), &a);
+    EXPECT_EQ(&Random::Flavour(), &b);
+    EXPECT_EQ(&Random::Rules(), &rules);  // the other stream is untouched
+    EXPECT_EQ(Random::SetFlavour(nullptr), &b);
+    EXPECT_EQ(&Random::Flavour(), &defaultFlavour);
+    Random::SetFlavour(before);
+}
