@@ -21,6 +21,13 @@ void ForEachInTree(SceneObject& o, const F& f) {
     f(o);
     for (std::size_t i = 0; i < o.ChildCount(); ++i) ForEachInTree(o.Child(i), f);
 }
+
+template <class F>
+void ForEachComponentInTree(SceneObject& o, const F& f) {
+    ForEachInTree(o, [&](SceneObject& x) {
+        for (std::size_t i = 0; i < x.ComponentCount(); ++i) f(x.ComponentAt(i));
+    });
+}
 }  // namespace
 
 SceneManager::SceneManager() : kept_(std::make_unique<Scene>(*this, "KeptAcrossLoads")) {
@@ -48,21 +55,25 @@ std::vector<std::string> SceneManager::RegisteredNames() const {
     return names;
 }
 
+bool SceneManager::CheckRegistered(const std::string& name) const {
+    if (IsRegistered(name)) return true;
+    Log::Error("scene: no scene is registered as \"" + name + "\"");
+    return false;
+}
+
+bool SceneManager::RunsBefore(const Component* a, const Component* b) {
+    return a->order_ != b->order_ ? a->order_ < b->order_ : a->sequence_ < b->sequence_;
+}
+
 bool SceneManager::LoadScene(const std::string& name) {
-    if (!IsRegistered(name)) {
-        Log::Error("scene: no scene is registered as \"" + name + "\"");
-        return false;
-    }
+    if (!CheckRegistered(name)) return false;
     pendingScene_ = name;
     if (busy_ == 0) ApplySceneRequests();
     return true;
 }
 
 std::shared_ptr<LoadOperation> SceneManager::LoadSceneInBackground(const std::string& name) {
-    if (!IsRegistered(name)) {
-        Log::Error("scene: no scene is registered as \"" + name + "\"");
-        return nullptr;
-    }
+    if (!CheckRegistered(name)) return nullptr;
     auto op = std::make_shared<LoadOperation>(name, backgroundFrames_);
     loads_.push_back(op);
     return op;
@@ -103,9 +114,7 @@ void SceneManager::OnComponentAdded(Component& c) {
 
 void SceneManager::OnHierarchyChanged(SceneObject& o) {
     std::vector<Component*> tree;
-    ForEachInTree(o, [&](SceneObject& x) {
-        for (auto& c : x.components_) tree.push_back(c.get());
-    });
+    ForEachComponentInTree(o, [&](Component& c) { tree.push_back(&c); });
     for (Component* c : tree) {
         if (!c->created_ && c->object_->ActiveInHierarchy() && !c->destroying_ && !c->object_->IsDestroying())
             toCreate_.push_back(c);
@@ -178,9 +187,7 @@ void SceneManager::MergeIncoming() {
     for (Component* c : incoming_)
         if (!c->dead_) components_.push_back(c);
     incoming_.clear();
-    std::stable_sort(components_.begin(), components_.end(), [](const Component* a, const Component* b) {
-        return a->order_ != b->order_ ? a->order_ < b->order_ : a->sequence_ < b->sequence_;
-    });
+    std::stable_sort(components_.begin(), components_.end(), RunsBefore);
 }
 
 void SceneManager::RunFrame() {
@@ -211,9 +218,7 @@ void SceneManager::RunStarts() {
     if (toStart_.empty()) return;
     std::vector<Component*> batch;
     batch.swap(toStart_);
-    std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
-        return a->order_ != b->order_ ? a->order_ < b->order_ : a->sequence_ < b->sequence_;
-    });
+    std::stable_sort(batch.begin(), batch.end(), RunsBefore);
     for (Component* c : batch) {
         c->pendingStart_ = false;
         if (c->started_ || !c->live_ || c->destroying_ || c->object_->destroying_) continue;
@@ -342,10 +347,7 @@ void SceneManager::DestroyPending() {
             if (!underDoomed) tops.push_back(o);
         }
         std::vector<Component*> dying;
-        for (SceneObject* o : tops)
-            ForEachInTree(*o, [&](SceneObject& x) {
-                for (auto& c : x.components_) dying.push_back(c.get());
-            });
+        for (SceneObject* o : tops) ForEachComponentInTree(*o, [&](Component& c) { dying.push_back(&c); });
         for (Component* c : loose)
             if (!c->object_->destroying_) dying.push_back(c);
 
@@ -359,10 +361,7 @@ void SceneManager::DestroyPending() {
             c->dead_ = true;
         }
         // Components added to a dying object by those steps go with it, never created.
-        for (SceneObject* o : tops)
-            ForEachInTree(*o, [](SceneObject& x) {
-                for (auto& c : x.components_) c->dead_ = true;
-            });
+        for (SceneObject* o : tops) ForEachComponentInTree(*o, [](Component& c) { c.dead_ = true; });
         ForgetDead();
 
         for (Component* c : loose) {
@@ -404,10 +403,7 @@ void SceneManager::DestroySceneObjects(Scene& scene) {
     }
     if (scene.roots_.empty()) return;
     Log::Warning("scene: destroy steps in " + scene.Name() + " keep making objects; dropping them");
-    for (auto& root : scene.roots_)
-        ForEachInTree(*root, [](SceneObject& x) {
-            for (auto& c : x.components_) c->dead_ = true;
-        });
+    for (auto& root : scene.roots_) ForEachComponentInTree(*root, [](Component& c) { c.dead_ = true; });
     ForgetDead();
     scene.roots_.clear();
 }

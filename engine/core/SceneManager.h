@@ -109,6 +109,11 @@ private:
         bool done = false;
     };
 
+    // Logs an unknown scene name.
+    bool CheckRegistered(const std::string& name) const;
+    // Run order: by execution order, then by when the component was added.
+    static bool RunsBefore(const Component* a, const Component* b);
+
     // Hooks from objects and components.
     void OnComponentAdded(Component& c);
     void OnHierarchyChanged(SceneObject& o);
