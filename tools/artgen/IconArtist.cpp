@@ -7,8 +7,6 @@
 #include "Painter.h"
 #include "Ramp.h"
 
-const char* const IconArtist::kCategories[8] = {"DATA", "DISC", "CARD", "WEAPON", "ARMOR", "AMULET", "CODE", "MEMORY"};
-const char* const IconArtist::kAilments[4] = {"POISON", "MAHI", "FUIN", "YAKU"};
 const char* const IconArtist::kSigns[12] = {"step",         "box",  "bank",   "warehouse", "dungeon",    "forge",
                                            "memberchange", "shop", "vekkel", "teleporter", "boss",       "exit"};
 

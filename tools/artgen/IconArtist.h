@@ -7,13 +7,10 @@
 
 class IconArtist {
 public:
-    // Item categories in their value order.
-    static const char* const kCategories[8];
-    // Ailment kinds in their value order.
-    static const char* const kAilments[4];
     // The cell kinds that carry a sign, by the sign sprite's suffix.
     static const char* const kSigns[12];
 
+    // An item category and an ailment kind are given by their value in the game.
     Image ItemIcon(int category, int size) const;
     Image AilmentIcon(int kind) const;
     Image CellSign(const std::string& kind) const;

@@ -42,7 +42,8 @@ void Painter::Shade(int x0, int y0, int x1, int y1, const Inside& inside, const 
             const float px = x + 0.5f, py = y + 0.5f;
             if (!inside(px, py)) continue;
             const bool edge = !inside(px + 1, py) || !inside(px - 1, py) || !inside(px, py + 1) || !inside(px, py - 1);
-            if (rim_ && edge && image_.Get(x, y).a == 255) {
+            // Edge pixels of a shape drawn over earlier ones get the ramp's outline colour.
+            if (edge && image_.Get(x, y).a == 255) {
                 image_.Set(x, y, ramp.Outline());
                 continue;
             }
@@ -128,11 +129,6 @@ void Painter::FlatPolygon(const std::vector<Pt>& pts, Rgba c) {
     for (int y = static_cast<int>(y0) - 1; y <= static_cast<int>(y1) + 1; ++y)
         for (int x = static_cast<int>(x0) - 1; x <= static_cast<int>(x1) + 1; ++x)
             if (InPolygon(pts, x + 0.5f, y + 0.5f)) image_.Blend(x, y, c);
-}
-
-void Painter::FlatBox(int x, int y, int w, int h, Rgba c) {
-    for (int yy = y; yy < y + h; ++yy)
-        for (int xx = x; xx < x + w; ++xx) image_.Blend(xx, yy, c);
 }
 
 void Painter::Line(Pt a, Pt b, Rgba c, float width) {

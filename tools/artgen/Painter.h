@@ -16,8 +16,6 @@ class Painter {
 public:
     explicit Painter(Image& image) : image_(image) {}
 
-    // Edge pixels of a shape drawn over earlier ones get the ramp's outline colour.
-    void SetRim(bool on) { rim_ = on; }
     // Shifts every tone choice (positive = lighter).
     void SetBias(float bias) { bias_ = bias; }
 
@@ -29,12 +27,10 @@ public:
 
     void FlatEllipse(float cx, float cy, float rx, float ry, Rgba c);
     void FlatPolygon(const std::vector<Pt>& pts, Rgba c);
-    void FlatBox(int x, int y, int w, int h, Rgba c);
     void Line(Pt a, Pt b, Rgba c, float width = 1.0f);
     // Cuts a hole back to transparency.
     void EraseEllipse(float cx, float cy, float rx, float ry);
     void ErasePolygon(const std::vector<Pt>& pts);
-    void Pixel(int x, int y, Rgba c) { image_.Set(x, y, c); }
 
     // Every transparent pixel next to an opaque one becomes a dark outline of its neighbour.
     void Outline();
@@ -49,6 +45,5 @@ private:
     int ToneAt(int x, int y, float nx, float ny, float nz) const;
 
     Image& image_;
-    bool rim_ = true;
     float bias_ = 0;
 };
