@@ -55,12 +55,12 @@ void PartyMember::Reset() {
 }
 
 void PartyMember::FullRecover() {
-    hp = GetMaxHp();
     ailments.ClearAll();
     RefillSkillPoints();
     down = guarding = acted = false;
     battleMarkA = decoy = maxHpBoost = counter = battleMarkB = attackBoost = false;
     nextAttackRate = 1.0f;
+    // After the flags: the boosted maximum is gone.
     hp = GetMaxHp();
 }
 
