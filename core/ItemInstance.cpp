@@ -20,10 +20,7 @@ bool IsEquipmentCategory(ItemCategory category) {
 
 ItemInstance::ItemInstance() { Clear(); }
 
-ItemInstance::ItemInstance(const std::string& id, int upgrade) {
-    Clear();
-    Init(id, upgrade);
-}
+ItemInstance::ItemInstance(const std::string& id, int upgrade) { Init(id, upgrade); }
 
 void ItemInstance::Clear() {
     ID.clear();
@@ -41,7 +38,6 @@ void ItemInstance::Clear() {
 void ItemInstance::Init(const std::string& id, int upgrade) {
     Clear();
     ID = id;
-    stack = 1;
     const ItemDef* def = GetDef();
     if (!def) {
         engine::Log::Warning("ItemInstance: no item definition for id \"" + id + "\"");
