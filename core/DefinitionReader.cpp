@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/DataTableError.h"
 #include "core/ElementData.h"
 #include "core/MasterDataTables.h"
 #include "core/TableReader.h"
@@ -74,8 +75,8 @@ std::vector<ItemDef> DefinitionReader::ReadEquipment(const std::string& table, s
         int slotMax = 0;
         if (bounds.size() != 2 || !TableReader::ParseInt(bounds[0], slotMin) ||
             !TableReader::ParseInt(bounds[1], slotMax)) {
-            row.Fail("bad number in cell 10 (slots): \"" + row.Text(10, "slots") +
-                     "\" is not two integers joined by \"-\", low bound first");
+            row.Fail("bad number in cell 10 (slots): " + DataTableError::Quoted(row.Text(10, "slots")) +
+                     " is not two integers joined by \"-\", low bound first");
         }
         if (slotMin > slotMax || slotMax > kMaxMemorySlots) {
             row.Fail("memory slots " + row.Text(10, "slots") + ": the low bound comes first and an item has at most " +

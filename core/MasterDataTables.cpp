@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CharaIds.h"
+#include "core/DataTableError.h"
 #include "core/DefinitionReader.h"
 #include "core/MasterDataChecks.h"
 
@@ -56,12 +57,12 @@ void MasterDataTables::Load(const Sources& sources) {
     for (std::string_view id : CharaIds::ids) {
         std::string table = std::string(kCharaTablePrefix) + std::string(id);
         const std::optional<std::string> text = sources.charaTable ? sources.charaTable(id) : std::nullopt;
-        if (!text) throw DataTableError(table, 0, "missing character table for \"" + std::string(id) + "\"");
+        if (!text) throw DataTableError(table, 0, "missing character table for " + DataTableError::Quoted(id));
         charas.push_back(DefinitionReader::ReadChara(table, *text));
         // The character is found by the id its table is named after.
         if (charas.back().GetId() != id) {
-            throw DataTableError(table, 1, "the character's id is \"" + charas.back().GetId() + "\", not \"" +
-                                               std::string(id) + "\" as the table's name says");
+            throw DataTableError(table, 1, "the character's id is " + DataTableError::Quoted(charas.back().GetId()) +
+                                               ", not " + DataTableError::Quoted(id) + " as the table's name says");
         }
         charaTables.push_back(std::move(table));
     }
