@@ -1,5 +1,6 @@
 #include "core/FadeController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/ui/Image.h"
@@ -56,22 +57,18 @@ void FadeController::ShowCover(float opacity) {
 void FadeController::OnUpdate() {
     if (state != FadeState::MAIN) return;
     if (FadeIning) {
-        alpha -= alphaStep;
+        alpha = std::max(alpha - alphaStep, 0.0f);
         ShowCover(alpha);
-        if (alpha <= 0.0f) {
-            alpha = 0.0f;
-            if (image) image->color.a = 0.0f;
+        if (alpha == 0.0f) {
             FadeIning = false;
             if (image) image->SetEnabled(false);
             fadeDone = true;
         }
     }
     if (FadeOuting) {
-        alpha += alphaStep;
+        alpha = std::min(alpha + alphaStep, 1.0f);
         ShowCover(alpha);
-        if (alpha >= 1.0f) {
-            alpha = 1.0f;
-            if (image) image->color.a = 1.0f;
+        if (alpha == 1.0f) {
             FadeOuting = false;
             fadeDone = true;
         }
