@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/ui/Utf8.h"
+
 namespace {
 
 // Bytes that can be copied as they are inside a JSON string: printable ASCII except the
@@ -31,24 +33,6 @@ bool ReadHex4(std::string_view json, std::size_t at, unsigned& value) {
         value = value * 16 + static_cast<unsigned>(digit);
     }
     return true;
-}
-
-void AppendUtf8(std::string& out, unsigned code) {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
 }
 
 }  // namespace
@@ -165,7 +149,7 @@ bool JsonText::ReadQuoted(std::string_view json, std::size_t& at, std::string& o
                     i += 6;
                     code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
                 }
-                AppendUtf8(out, code);
+                out += engine::Utf8::Encode(code);
                 break;
             }
             default: return false;
