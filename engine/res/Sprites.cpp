@@ -17,7 +17,7 @@ namespace {
 
 struct SheetEntry {
     std::vector<std::shared_ptr<Sprite>> sprites;
-    std::shared_ptr<Sprite> missing;  // set when the picture could not be loaded
+    std::shared_ptr<Sprite> missing;  // set when the picture could not be loaded or has no sprites
 };
 
 std::shared_ptr<SheetEntry> Missing(const std::string& key) {
@@ -84,6 +84,7 @@ std::shared_ptr<SheetEntry> LoadSheet(std::string_view path) {
             s->borderBottom = border[3];
             entry->sprites.push_back(std::move(s));
         }
+        if (entry->sprites.empty()) return Missing(key);
         return entry;
     }();
     S().cache[key] = made;
@@ -96,8 +97,7 @@ void Sprites::SetDecoder(Decoder decoder) { S().decoder = std::move(decoder); }
 
 std::shared_ptr<Sprite> Sprites::Load(std::string_view path) {
     auto entry = LoadSheet(path);
-    if (entry->missing) return entry->missing;
-    return !entry->sprites.empty() ? entry->sprites.front() : Missing(std::string(path))->missing;
+    return entry->missing ? entry->missing : entry->sprites.front();
 }
 
 std::vector<std::shared_ptr<Sprite>> Sprites::LoadAll(std::string_view path) {
@@ -127,13 +127,12 @@ std::size_t Sprites::UnloadUnused() {
     std::size_t n = 0;
     auto& cache = S().cache;
     for (auto it = cache.begin(); it != cache.end();) {
-        bool held = it->second->missing && it->second->missing.use_count() > 1;
-        long textureHolders = 0;
-        for (const auto& sp : it->second->sprites) {
-            held |= sp.use_count() > 1;
-            textureHolders += 1;
-        }
-        if (!it->second->sprites.empty()) held |= it->second->sprites.front()->texture.use_count() > textureHolders;
+        const SheetEntry& entry = *it->second;
+        bool held = entry.missing && entry.missing.use_count() > 1;
+        for (const auto& sp : entry.sprites) held |= sp.use_count() > 1;
+        // Each sprite holds the picture once; any other holder keeps the sheet.
+        if (!entry.sprites.empty())
+            held |= entry.sprites.front()->texture.use_count() > static_cast<long>(entry.sprites.size());
         if (held) {
             ++it;
         } else {
@@ -150,12 +149,15 @@ std::vector<PixelRect> Sprites::ParseSheet(std::string_view text, int width, int
     std::istringstream in{std::string(text)};
     std::string line;
     int lineNo = 0;
+    auto warn = [&](const std::string& what) {
+        Log::Warning("sheet of " + pictureName + ", line " + std::to_string(lineNo) + ": " + what);
+    };
     auto add = [&](std::string name, PixelRect r) {
         // Clip to the picture; a cell left empty is dropped.
         const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
         const int x1 = std::min(r.x + r.width, width), y1 = std::min(r.y + r.height, height);
         if (x1 <= x0 || y1 <= y0) {
-            Log::Warning("sheet of " + pictureName + ", line " + std::to_string(lineNo) + ": cell outside the picture");
+            warn("cell outside the picture");
             return;
         }
         cells.push_back({x0, y0, x1 - x0, y1 - y0});
@@ -170,7 +172,7 @@ std::vector<PixelRect> Sprites::ParseSheet(std::string_view text, int width, int
         if (first == "grid") {
             int cw = 0, ch = 0, count = -1;
             if (!(ls >> cw >> ch) || cw <= 0 || ch <= 0) {
-                Log::Warning("sheet of " + pictureName + ", line " + std::to_string(lineNo) + ": grid needs a cell width and height");
+                warn("grid needs a cell width and height");
                 continue;
             }
             if (!(ls >> count)) count = -1;
@@ -184,7 +186,7 @@ std::vector<PixelRect> Sprites::ParseSheet(std::string_view text, int width, int
         }
         PixelRect r;
         if (!(ls >> r.x >> r.y >> r.width >> r.height)) {
-            Log::Warning("sheet of " + pictureName + ", line " + std::to_string(lineNo) + ": expected name x y width height");
+            warn("expected name x y width height");
             continue;
         }
         add(first, r);
