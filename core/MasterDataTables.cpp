@@ -104,11 +104,8 @@ const CharaDef* MasterDataTables::GetCharaAt(int cnum) const {
 }
 
 std::string MasterDataTables::RemUes(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c != '^') out.push_back(c);
-    }
+    std::string out(text);
+    std::erase(out, '^');
     return out;
 }
 

@@ -2,10 +2,11 @@
 
 #include <stdexcept>
 
-#include "engine/platform/Base64.h"
 #include "core/HiddenStringDecoder.h"
+#include "core/MasterDataTables.h"
 #include "core/SaveCipher.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Base64.h"
 #include "engine/platform/Settings.h"
 
 namespace {
@@ -22,11 +23,6 @@ std::optional<std::string> DecodedBytes(const engine::Settings& settings, const 
         engine::Log::Error("settings: \"" + name + "\" is not Base64");
         return std::nullopt;
     }
-}
-
-std::string WithoutCarets(std::string text) {
-    std::erase(text, '^');
-    return text;
 }
 
 }  // namespace
@@ -52,8 +48,8 @@ bool SaveCipherSetup::Run(const engine::Settings& settings, bool removeCarets) {
     auto key = DecodeSetting(settings, kKeySetting);
     if (!iv || !key) return false;
     if (removeCarets) {
-        iv = WithoutCarets(*iv);
-        key = WithoutCarets(*key);
+        iv = MasterDataTables::RemUes(*iv);
+        key = MasterDataTables::RemUes(*key);
     }
     if (iv->size() != 16 || key->size() != 16) {
         engine::Log::Error("settings: the save cipher's texts must be 16 bytes each");
