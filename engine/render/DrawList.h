@@ -2,7 +2,6 @@
 // back end: the 3D views of the cameras, then the interface in drawing order. The headless
 // back end receives it too and draws nothing.
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -1,9 +1,7 @@
 // The seam between the generic scene and a back end that draws: the back end reports the
 // screen, draws a frame's list and can keep the picture of the last frame.
 #pragma once
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/render/DrawList.h"
 

@@ -3,7 +3,6 @@
 // descendant named by a path, with linear steps between keys; and named events at times
 // (the end of a clip is where the game usually listens). Times are seconds of game time.
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -27,7 +27,6 @@ public:
 
     // A state; the first one added is the default state.
     Animator& AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip = nullptr);
-    void SetDefaultState(const std::string& name) { default_ = name; }
     // From "" means from any state (the state itself included, which restarts it). All
     // conditions must hold; with atEnd the clip of the state left must have ended too.
     Animator& AddTransition(const std::string& from, const std::string& to,
@@ -37,7 +36,6 @@ public:
     Animator& AfterEnd(const std::string& from, const std::string& to);
 
     void SetTrigger(const std::string& name) { triggers_.insert(name); }
-    void ResetTrigger(const std::string& name) { triggers_.erase(name); }
     bool IsTriggerSet(const std::string& name) const { return triggers_.count(name) > 0; }
     void SetBool(const std::string& name, bool value) { bools_[name] = value; }
     bool GetBool(const std::string& name) const;

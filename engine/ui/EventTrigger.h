@@ -16,13 +16,9 @@ public:
     using Handler = std::function<void(const PointerEvent&)>;
 
     void AddPointerDown(Handler handler) { pointerDown_.push_back(std::move(handler)); }
-    void ClearPointerDown() { pointerDown_.clear(); }
-    std::size_t PointerDownCount() const { return pointerDown_.size(); }
     void PointerDown(const PointerEvent& event);
 
     void AddPointerUp(Handler handler) { pointerUp_.push_back(std::move(handler)); }
-    void ClearPointerUp() { pointerUp_.clear(); }
-    std::size_t PointerUpCount() const { return pointerUp_.size(); }
     void PointerUp(const PointerEvent& event);
 
 private:

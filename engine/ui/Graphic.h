@@ -11,8 +11,6 @@ class Graphic : public Component {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
-
-    void SetAlpha(float alpha) { color.a = alpha; }
 };
 
 }  // namespace engine

@@ -17,7 +17,6 @@ public:
     void SetValue(float value);
     float NormalizedValue() const;
     void SetFill(RectTransform* fill);
-    RectTransform* Fill() const { return fill_.Get(); }
 
 protected:
     void OnUpdate() override { Refresh(); }

@@ -28,13 +28,6 @@ Button* ButtonAbove(SceneObject* hit) {
 
 }  // namespace
 
-SceneObject* UiEvents::Target(const SceneManager& scenes, glm::vec2 point) {
-    Graphic* g = UiTree::HitTest(scenes, point);
-    if (!g) return nullptr;
-    SceneObject* h = Handler(&g->Object());
-    return h ? h : &g->Object();
-}
-
 void UiEvents::PointerDown(const SceneManager& scenes, glm::vec2 point) {
     g_pressed.Reset();
     g_pressedTriggers.clear();

@@ -9,13 +9,9 @@
 namespace engine {
 
 class SceneManager;
-class SceneObject;
 
 class UiEvents {
 public:
-    // The object that would handle a press at the point (or the hit element when none
-    // handles it), or nullptr when nothing is there.
-    static SceneObject* Target(const SceneManager& scenes, glm::vec2 point);
     static void PointerDown(const SceneManager& scenes, glm::vec2 point);
     static void PointerUp(const SceneManager& scenes, glm::vec2 point);
     // A press that begins and ends at the point (what a tap does).

@@ -1,7 +1,6 @@
 // UTF-8 decoding for text layout: turns bytes into Unicode code points. Broken sequences
 // become U+FFFD, one per bad byte, so a damaged text still lays out and never overreads.
 #pragma once
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +11,6 @@ class Utf8 {
 public:
     static std::vector<char32_t> Decode(std::string_view text);
     static std::string Encode(char32_t codePoint);
-    static std::size_t CountCodePoints(std::string_view text) { return Decode(text).size(); }
 };
 
 }  // namespace engine

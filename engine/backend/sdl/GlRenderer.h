@@ -33,7 +33,6 @@ public:
     void KeepFrames(bool keep) override { keepFrames_ = keep; }
 
 private:
-    struct Batch;
     void DrawCamera(const CameraView& cam);
     void DrawUi(const std::vector<UiDraw>& ui);
     void FlushUi();

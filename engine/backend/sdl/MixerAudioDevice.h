@@ -60,7 +60,6 @@ private:
     };
 
     bool Open(int bufferSamples);
-    void Close();
     int ChannelOf(int voice) const;
     std::shared_ptr<Handles> HandlesOf(const AudioClip& clip);
     bool Decode(Handles& h);
