@@ -128,8 +128,7 @@ void SceneManager::OnHierarchyChanged(SceneObject& o) {
 }
 
 void SceneManager::RefreshLive(Component& c) {
-    const bool live = c.created_ && c.enabled_ && c.object_->ActiveInHierarchy() && !c.destroying_ &&
-                      !c.object_->IsDestroying();
+    const bool live = c.created_ && c.IsActiveAndEnabled();
     if (live == c.live_) return;
     c.live_ = live;
     BusyScope busy(*this);
