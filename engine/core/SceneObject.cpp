@@ -81,15 +81,10 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     const glm::vec3 worldPosition = transform_.Position();
     const glm::quat worldRotation = transform_.Rotation();
 
-    std::unique_ptr<SceneObject> self;
-    if (parent_) {
-        auto it = std::find_if(parent_->children_.begin(), parent_->children_.end(),
-                               [&](const auto& c) { return c.get() == this; });
-        self = std::move(*it);
-        parent_->children_.erase(it);
-    } else {
-        self = scene_->Detach(*this);
-    }
+    auto& siblings = Siblings();
+    const auto it = siblings.begin() + static_cast<std::ptrdiff_t>(SiblingIndex());
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    siblings.erase(it);
     parent_ = parent;
     if (parent) {
         if (parent->scene_ != scene_) MoveToScene(*parent->scene_);
