@@ -7,10 +7,6 @@
 #include "engine/core/SceneObject.h"
 
 namespace engine {
-namespace {
-const SceneObject* ParentOf(const SceneObject& o) { return o.Parent(); }
-}  // namespace
-
 void Transform::SetLocalRotation(const glm::quat& q) {
     const float len = glm::length(q);
     localRotation_ = len > 0.0f ? q / len : glm::quat(1, 0, 0, 0);
@@ -23,18 +19,18 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    const SceneObject* parent = ParentOf(owner_);
+    const SceneObject* parent = owner_.Parent();
     return parent ? parent->GetTransform().LocalToWorld() * LocalMatrix() : LocalMatrix();
 }
 
 glm::vec3 Transform::Position() const {
-    const SceneObject* parent = ParentOf(owner_);
+    const SceneObject* parent = owner_.Parent();
     if (!parent) return localPosition_;
     return glm::vec3(parent->GetTransform().LocalToWorld() * glm::vec4(localPosition_, 1.0f));
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-    const SceneObject* parent = ParentOf(owner_);
+    const SceneObject* parent = owner_.Parent();
     if (!parent) {
         localPosition_ = p;
         return;
@@ -43,12 +39,12 @@ void Transform::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Transform::Rotation() const {
-    const SceneObject* parent = ParentOf(owner_);
+    const SceneObject* parent = owner_.Parent();
     return parent ? parent->GetTransform().Rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& q) {
-    const SceneObject* parent = ParentOf(owner_);
+    const SceneObject* parent = owner_.Parent();
     SetLocalRotation(parent ? glm::inverse(parent->GetTransform().Rotation()) * q : q);
 }
 
