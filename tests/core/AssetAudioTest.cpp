@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/res/Resources.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -34,10 +34,7 @@ std::uint32_t Le(const std::string& b, std::size_t at, int bytes) {
 
 Wav ReadWav(const fs::path& p) {
     Wav w;
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    const std::string b = s.str();
+    const std::string b = engine::Resources::ReadFile(p).value_or("");
     if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
         w.error = "not a RIFF WAVE file";
         return w;

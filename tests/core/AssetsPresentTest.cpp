@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -15,6 +14,7 @@
 
 #include "core/CharaIds.h"
 #include "core/TableReader.h"
+#include "engine/res/Resources.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -22,12 +22,8 @@ namespace fs = std::filesystem;
 const fs::path kAssets = TORMINAZ_BUILD_ASSETS;
 const fs::path kSourceAssets = TORMINAZ_SOURCE_ASSETS;
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+// The whole file, empty when it cannot be read.
+std::string ReadFile(const fs::path& p) { return engine::Resources::ReadFile(p).value_or(""); }
 
 // Width and height from a PNG's header, or {0, 0} when the file is not a PNG.
 std::pair<int, int> PngSize(const fs::path& p) {
