@@ -17,6 +17,10 @@
 
 namespace {
 
+// The shipped event scripts and how-to pages.
+const char* const kEvents[] = {"tutorial", "getreturncode", "firstbattle", "opening"};
+const char* const kHowtoTopics[] = {"game", "controll", "chara", "home", "facility", "dungeon", "battle", "item", "equip"};
+
 std::string MustRead(std::string_view path) {
     auto text = MasterDataFiles::ReadText(MasterDataFiles::PathOf(TORMINAZ_SOURCE_ASSETS, path));
     EXPECT_TRUE(text.has_value()) << "missing asset " << path;
@@ -304,7 +308,7 @@ TEST(ShippedTableShapes, CharacterTablesHoldTheirLinesInOrder) {
 // Event pages: a speaker the event window knows and a text; how-to entries: a title and a
 // body with no comma in it (a comma would cut the body short).
 TEST(ShippedTableShapes, EventsAndHowtoPagesKeepTheirFormat) {
-    for (const char* name : {"tutorial", "getreturncode", "firstbattle", "opening"}) {
+    for (const char* name : kEvents) {
         const std::string path = std::string("data/event/event_") + name;
         const std::string text = MustRead(path);
         const auto lines = TableReader::SplitLines(text);
@@ -316,7 +320,7 @@ TEST(ShippedTableShapes, EventsAndHowtoPagesKeepTheirFormat) {
             EXPECT_FALSE(cells[1].empty()) << path << " line " << i + 1;
         }
     }
-    for (const char* topic : {"game", "controll", "chara", "home", "facility", "dungeon", "battle", "item", "equip"}) {
+    for (const char* topic : kHowtoTopics) {
         const std::string path = std::string("data/howto/howto_") + topic;
         const std::string text = MustRead(path);
         const auto lines = TableReader::SplitLines(text);
@@ -343,10 +347,10 @@ TEST(ShippedTableShapes, PlayerTextsUseTheGamesOwnTerms) {
     for (const auto& id : CharaIds::ids) {
         paths.push_back(std::string(MasterDataTables::kCharaTablePrefix) + std::string(id));
     }
-    for (const char* name : {"tutorial", "getreturncode", "firstbattle", "opening"}) {
+    for (const char* name : kEvents) {
         paths.push_back(std::string("data/event/event_") + name);
     }
-    for (const char* topic : {"game", "controll", "chara", "home", "facility", "dungeon", "battle", "item", "equip"}) {
+    for (const char* topic : kHowtoTopics) {
         paths.push_back(std::string("data/howto/howto_") + topic);
     }
     for (const auto& path : paths) {
