@@ -34,22 +34,22 @@ CanvasRect RectTransform::Place(const CanvasRect& parent) const {
 
 CanvasRect RectTransform::CanvasBounds() { return {{0.0f, 0.0f}, {960.0f, 540.0f}, {1.0f, 1.0f}}; }
 
+CanvasRect RectTransform::InParent(const SceneObject& object, const CanvasRect& parent) {
+    if (const auto* rt = object.GetComponent<RectTransform>()) return rt->Place(parent);
+    CanvasRect r = parent;
+    const auto& p = object.GetTransform().LocalPosition();
+    r.min += glm::vec2(p.x, p.y) * parent.scale;
+    r.max += glm::vec2(p.x, p.y) * parent.scale;
+    return r;
+}
+
 CanvasRect RectTransform::WorldRect(const SceneObject& object) {
-    if (object.GetComponent<Canvas>() || !object.Parent()) {
-        if (object.GetComponent<Canvas>()) return CanvasBounds();
+    if (object.GetComponent<Canvas>()) return CanvasBounds();
+    if (!object.Parent()) {
         const auto* rt = object.GetComponent<RectTransform>();
         return rt ? rt->Place(CanvasBounds()) : CanvasBounds();
     }
-    const CanvasRect parent = WorldRect(*object.Parent());
-    const auto* rt = object.GetComponent<RectTransform>();
-    if (!rt) {
-        CanvasRect r = parent;
-        const auto& p = object.GetTransform().LocalPosition();
-        r.min += glm::vec2(p.x, p.y) * parent.scale;
-        r.max += glm::vec2(p.x, p.y) * parent.scale;
-        return r;
-    }
-    return rt->Place(parent);
+    return InParent(object, WorldRect(*object.Parent()));
 }
 
 glm::vec2 RectTransform::CanvasPosition(const SceneObject& object) {

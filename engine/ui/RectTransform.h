@@ -39,6 +39,9 @@ public:
 
     // This rectangle within a parent rectangle already placed in canvas units.
     CanvasRect Place(const CanvasRect& parent) const;
+    // The rectangle of an object within its parent's placed rectangle: its own when it has
+    // one, else the parent's moved by the object's local position.
+    static CanvasRect InParent(const SceneObject& object, const CanvasRect& parent);
     // The rectangle of any object in canvas units, from its canvas down. An object
     // without a rectangle takes its parent's; outside a canvas the parent is the whole
     // 960 x 540 canvas.

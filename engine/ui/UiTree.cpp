@@ -18,17 +18,7 @@ bool HasCanvasAbove(const SceneObject& o) {
 
 void Walk(const SceneObject& o, const CanvasRect& parent, bool isRoot, std::vector<UiElement>& out) {
     if (!o.ActiveInHierarchy() || o.IsDestroying()) return;
-    CanvasRect rect;
-    if (isRoot) {
-        rect = RectTransform::CanvasBounds();
-    } else if (const auto* rt = o.GetComponent<RectTransform>()) {
-        rect = rt->Place(parent);
-    } else {
-        rect = parent;
-        const auto& p = o.GetTransform().LocalPosition();
-        rect.min += glm::vec2(p.x, p.y) * parent.scale;
-        rect.max += glm::vec2(p.x, p.y) * parent.scale;
-    }
+    const CanvasRect rect = isRoot ? RectTransform::CanvasBounds() : RectTransform::InParent(o, parent);
     for (Graphic* g : o.GetComponents<Graphic>())
         if (g->IsEnabled()) out.push_back({g, rect});
     for (std::size_t i = 0; i < o.ChildCount(); ++i) Walk(o.Child(i), rect, false, out);
