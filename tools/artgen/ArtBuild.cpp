@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -26,8 +25,7 @@ constexpr int kCreatureScale = 3;
 // A stand-in description for an enemy id that has none yet, so the game never lacks a
 // picture; the build warns about it.
 CreatureLook Fallback(const std::string& id) {
-    unsigned h = 2166136261u;
-    for (char c : id) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    const unsigned h = CreatureBook::IdHash(id);
     const auto& plans = CreatureBook::Plans();
     static const char* colours[] = {"#5fcde4", "#d08040", "#e85a70", "#7ac050", "#a070d0", "#e0c040", "#60a0e0", "#c0c0c8"};
     std::ostringstream line;
@@ -82,17 +80,12 @@ void ArtBuild::WriteSliced(const std::string& resourcePath, const Image& image, 
 }
 
 void ArtBuild::Creatures(const std::vector<CreatureLook>& looks) {
-    std::map<std::string, const CreatureLook*> byId;
-    for (const auto& s : looks) {
-        if (byId.count(s.id)) throw std::runtime_error("enemies.txt: enemy \"" + s.id + "\" is described twice");
-        byId[s.id] = &s;
-    }
-    CreatureArtist artist;
     std::set<std::string> done;
     for (const auto& s : looks) {
-        Write("image/enemy/img_enemy_" + s.id, artist.Draw(s).Scaled(kCreatureScale));
-        done.insert(s.id);
+        if (!done.insert(s.id).second) throw std::runtime_error("enemies.txt: enemy \"" + s.id + "\" is described twice");
     }
+    CreatureArtist artist;
+    for (const auto& s : looks) Write("image/enemy/img_enemy_" + s.id, artist.Draw(s).Scaled(kCreatureScale));
     for (const auto& id : EnemyIds(tables_ + "/enemydata.txt")) {
         if (done.count(id)) continue;
         std::fprintf(stderr, "artgen: warning: enemy \"%s\" has no description in enemies.txt; drawing a stand-in\n",

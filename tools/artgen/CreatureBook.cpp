@@ -15,6 +15,12 @@ const std::vector<std::string>& CreatureBook::Plans() {
     return plans;
 }
 
+unsigned CreatureBook::IdHash(const std::string& id) {
+    unsigned h = 2166136261u;
+    for (char c : id) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
 CreatureLook CreatureBook::ParseLine(const std::string& line) {
     std::istringstream in(line);
     CreatureLook s;
@@ -33,9 +39,7 @@ CreatureLook CreatureBook::ParseLine(const std::string& line) {
         if (word == "boss") s.boss = true;
         else s.features.insert(word);
     }
-    unsigned h = 2166136261u;
-    for (char c : s.id) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    s.seed = static_cast<int>(h & 0x7fffffff);
+    s.seed = static_cast<int>(IdHash(s.id) & 0x7fffffff);
     return s;
 }
 

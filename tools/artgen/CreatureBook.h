@@ -14,4 +14,6 @@ public:
     static CreatureLook ParseLine(const std::string& line);
     // The body plans the artist knows.
     static const std::vector<std::string>& Plans();
+    // A stable hash of an id (FNV-1a), the source of a creature's seed.
+    static unsigned IdHash(const std::string& id);
 };
