@@ -21,10 +21,16 @@ engine::SceneObject& Panel(engine::SceneObject& parent, const std::string& name,
     return o;
 }
 
+// Stretched over the whole parent.
+void FillParent(engine::SceneObject& o) {
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.SetStretch(true);
+    rect.SetSize({0.0f, 0.0f});
+}
+
 void Label(engine::SceneObject& parent, const std::string& text, float size, engine::Color color) {
     engine::SceneObject& o = parent.CreateChild("Text");
-    o.AddComponent<engine::RectTransform>().SetStretch(true);
-    o.GetComponent<engine::RectTransform>()->SetSize({0.0f, 0.0f});
+    FillParent(o);
     auto& t = o.AddComponent<engine::Text>(text, size);
     t.alignment = engine::TextAnchor::MiddleCenter;
     t.color = color;
@@ -69,8 +75,7 @@ void PlaceholderAdService::CreateInterstitial(const std::string&, std::function<
     onClosed_ = std::move(onClosed);
     if (interstitial_) return;
     interstitial_ = &Canvas().CreateChild("AdInterstitial");
-    interstitial_->AddComponent<engine::RectTransform>().SetStretch(true);
-    interstitial_->GetComponent<engine::RectTransform>()->SetSize({0.0f, 0.0f});
+    FillParent(*interstitial_);
     // The full-screen picture takes every press, so nothing below it reacts.
     interstitial_->AddComponent<engine::Image>().color = engine::Color{0.1f, 0.1f, 0.15f, 1.0f};
     Label(*interstitial_, "広告", 48.0f, engine::Color::White());
