@@ -49,12 +49,6 @@ void SceneManager::Register(const std::string& name, Builder builder) { builders
 
 bool SceneManager::IsRegistered(const std::string& name) const { return builders_.count(name) != 0; }
 
-std::vector<std::string> SceneManager::RegisteredNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, builder] : builders_) names.push_back(name);
-    return names;
-}
-
 bool SceneManager::CheckRegistered(const std::string& name) const {
     if (IsRegistered(name)) return true;
     Log::Error("scene: no scene is registered as \"" + name + "\"");
@@ -77,11 +71,6 @@ std::shared_ptr<LoadOperation> SceneManager::LoadSceneInBackground(const std::st
     auto op = std::make_shared<LoadOperation>(name, backgroundFrames_);
     loads_.push_back(op);
     return op;
-}
-
-Scene& SceneManager::CreateEmptyScene(const std::string& name) {
-    OpenScene(name, [](Scene&) {});
-    return *active_;
 }
 
 bool SceneManager::OpenScene(const std::string& name, const Builder& builder) {

@@ -37,7 +37,6 @@ public:
 
     void Register(const std::string& name, Builder builder);
     bool IsRegistered(const std::string& name) const;
-    std::vector<std::string> RegisteredNames() const;
 
     // Replaces the current scene: at once when called from outside the engine's steps, else
     // (a per-frame step, routine, delayed call, creation step) at the end of the frame. An
@@ -51,8 +50,6 @@ public:
     // The current scene (nullptr before the first load) and the scene of kept objects.
     Scene* ActiveScene() const { return active_.get(); }
     Scene& KeptScene() const { return *kept_; }
-    // A scene of the given name made empty and current, for tests and tools.
-    Scene& CreateEmptyScene(const std::string& name);
     // Replaces the current scene by one built with the given (unregistered) builder, at once
     // outside a frame (tests and tools); inside a frame it is logged and refused.
     bool OpenScene(const std::string& name, const Builder& builder);

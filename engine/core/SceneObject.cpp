@@ -32,13 +32,6 @@ SceneObject& SceneObject::Root() {
     return *o;
 }
 
-std::vector<SceneObject*> SceneObject::Children() const {
-    std::vector<SceneObject*> children;
-    children.reserve(children_.size());
-    for (const auto& c : children_) children.push_back(c.get());
-    return children;
-}
-
 SceneObject& SceneObject::CreateChild(std::string name) {
     auto child = std::make_unique<SceneObject>(*scene_, std::move(name));
     child->parent_ = this;

@@ -40,7 +40,6 @@ public:
     void SetParent(SceneObject* parent, bool keepWorld = true);
     std::size_t ChildCount() const { return children_.size(); }
     SceneObject& Child(std::size_t index) const { return *children_[index]; }
-    std::vector<SceneObject*> Children() const;
     SceneObject& CreateChild(std::string name);
     // Place among the siblings (the parent's children, or the scene's roots). Interface
     // elements draw in tree order, so a later sibling is drawn, and pressed, on top.

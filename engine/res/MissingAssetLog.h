@@ -2,7 +2,6 @@
 // is logged as a warning, later requests are silent, so a missing asset never floods the
 // log and is drawn or played as nothing.
 #pragma once
-#include <set>
 #include <string>
 
 namespace engine {
@@ -11,10 +10,6 @@ class MissingAssetLog {
 public:
     // Logs "<kind> not found: <name>" the first time; true when it logged.
     static bool Report(const std::string& kind, const std::string& name);
-    static void Forget();
-
-private:
-    static std::set<std::string>& Seen();
 };
 
 }  // namespace engine

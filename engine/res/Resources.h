@@ -40,7 +40,6 @@ public:
     // Drops cached resources nobody holds, here and in every registered cache.
     void UnloadUnused();
     void AddUnloader(std::function<void()> unloader) { unloaders_.push_back(std::move(unloader)); }
-    void ClearCache() { texts_.Clear(); }
 
     // Reads a whole file as it stands; none when it cannot be opened or read.
     static std::optional<std::string> ReadFile(const std::filesystem::path& file);

@@ -120,8 +120,6 @@ void Sprites::Poll() {
     }
 }
 
-std::size_t Sprites::PendingCount() { return S().pending.size(); }
-
 std::size_t Sprites::UnloadUnused() {
     // A sheet is unused when nobody holds any of its sprites or their picture.
     std::size_t n = 0;

@@ -43,7 +43,6 @@ public:
     static std::vector<std::shared_ptr<Sprite>> LoadAll(std::string_view path);
     static std::shared_ptr<SpriteRequest> LoadAsync(std::string_view path);
     static void Poll();
-    static std::size_t PendingCount();
     static std::size_t UnloadUnused();
 
     // Parses a sheet file's text for a picture of the given size; bad lines are logged with
