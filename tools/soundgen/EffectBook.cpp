@@ -2,6 +2,7 @@
 #include "EffectBook.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -76,7 +77,6 @@ std::map<std::string, std::vector<float>> EffectBook::Parse(const std::string& t
         std::string head;
         if (!(words >> head)) continue;
         try {
-            std::vector<std::string> rest;
             std::string w;
             if (head == "effect") {
                 Effect e;
