@@ -75,9 +75,7 @@ void PartyMember::ClearBattleFlags() {
 
 void PartyMember::Equip(int k, const ItemInstance& item, bool keepHp) {
     if (!ValidSlot(k, "Equip")) return;
-    ItemInstance& slot = equip[static_cast<std::size_t>(k)];
-    slot.Clear();
-    slot.CopyFrom(item);
+    equip[static_cast<std::size_t>(k)].CopyFrom(item);
     RebuildSkills();
     if (!keepHp) hp = std::min(hp, GetMaxHp());
     if (PlayerContext::Current().IsHome()) Heal(999);

@@ -115,6 +115,11 @@ TEST_F(PartyMemberTest, SkillListFollowsSlotsFlagsAndRowOrder) {
 
     member.Unequip(1);
     EXPECT_EQ(member.GetSkills(), (std::vector<std::string>{"hpp1", "hpp3", "singan"}));
+
+    // Putting the worn item back into its own slot keeps it.
+    member.Equip(0, member.GetEquip()[0], false);
+    EXPECT_EQ(member.GetEquip()[0].GetId(), "sword");
+    EXPECT_EQ(member.GetSkills(), (std::vector<std::string>{"hpp1", "hpp3", "singan"}));
 }
 
 TEST_F(PartyMemberTest, StatisticsFromMemoriesAmuletsAilmentsAndBoosts) {
