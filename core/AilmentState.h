@@ -40,7 +40,6 @@ public:
     void SetCounts(std::span<const int> values);
 
     const PartyMember* GetOwner() const { return owner; }
-    void SetOwner(const PartyMember* value) { owner = value; }
 
     Counts count{};
     const PartyMember* owner = nullptr;
