@@ -42,9 +42,10 @@ bool HeadlessDriver::Press(std::string_view path) {
     engine::Graphic* hit = engine::UiTree::HitTest(scenes_, point);
     // The press must land on the element (or something of its own) and reach the same
     // handler that a press on the element itself would.
-    const bool reaches = hit && IsWithin(&hit->Object(), o) && HandlerOf(&hit->Object()) == HandlerOf(o);
-    const bool handled = hit && IsWithin(&hit->Object(), o) && HandlerOf(o) == o &&
-                         !o->GetComponent<engine::EventTrigger>() && !o->GetComponent<engine::Button>();
+    const bool onElement = hit && IsWithin(&hit->Object(), o);
+    const bool reaches = onElement && HandlerOf(&hit->Object()) == HandlerOf(o);
+    const bool handled = onElement && HandlerOf(o) == o && !o->GetComponent<engine::EventTrigger>() &&
+                         !o->GetComponent<engine::Button>();
     if (!reaches && !handled) {
         ADD_FAILURE() << "cannot press " << path << ": "
                       << (hit ? "covered by " + hit->Object().Path() : std::string("nothing there takes presses"));
