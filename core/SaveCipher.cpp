@@ -16,16 +16,6 @@ void RequireReady() {
     if (!SaveCipher::IsReady()) throw std::runtime_error("save cipher: key and initialisation vector must be 16 bytes each");
 }
 
-// Runs AES-128-CBC in place over whole blocks, without the library's own padding.
-void Run(std::string& buffer, bool encrypt) {
-    RequireReady();
-    if (encrypt) {
-        engine::AesCbc::Encrypt128(buffer, SaveCipher::key, SaveCipher::iv);
-    } else {
-        engine::AesCbc::Decrypt128(buffer, SaveCipher::key, SaveCipher::iv);
-    }
-}
-
 }  // namespace
 
 bool SaveCipher::IsReady() { return iv.size() == kBlock && key.size() == kBlock; }
@@ -37,7 +27,8 @@ std::string SaveCipher::Encrypt(std::string_view text) {
     buffer.reserve(padded);
     buffer.assign(text);
     buffer.resize(padded, '\0');
-    Run(buffer, true);
+    // AES-128-CBC in place over the zero-padded whole blocks, without the library's own padding.
+    engine::AesCbc::Encrypt128(buffer, key, iv);
     return engine::Base64::Encode(buffer);
 }
 
@@ -45,6 +36,6 @@ std::string SaveCipher::Decrypt(std::string_view base64) {
     RequireReady();
     std::string cipherText = engine::Base64::Decode(base64);
     if (cipherText.size() % kBlock != 0) throw std::invalid_argument("save cipher: cipher text is no whole number of blocks");
-    Run(cipherText, false);
+    engine::AesCbc::Decrypt128(cipherText, key, iv);
     return cipherText;
 }
