@@ -53,9 +53,8 @@ bool SpawnDetached(const std::vector<std::string>& args) {
 bool UrlOpener::IsOpenable(const std::string& url) {
     std::string head = url.substr(0, 8);
     std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const bool scheme = head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
-    const std::size_t prefix = head.rfind("https://", 0) == 0 ? 8 : 7;
-    if (!scheme || url.size() <= prefix) return false;
+    const std::size_t prefix = head.rfind("https://", 0) == 0 ? 8 : head.rfind("http://", 0) == 0 ? 7 : 0;
+    if (prefix == 0 || url.size() <= prefix) return false;
     return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
 
