@@ -30,9 +30,14 @@ bool SpawnDetached(const std::vector<std::string>& args) {
     }
     if (child == 0) {
         close(pipefd[0]);
-        if (fork() != 0) _exit(0);
-        setsid();
-        execvp(argv[0], argv.data());
+        const pid_t grandchild = fork();
+        if (grandchild > 0) _exit(0);
+        // A failed fork or exec is reported through the pipe, so the caller is not told the
+        // opener started when nothing did.
+        if (grandchild == 0) {
+            setsid();
+            execvp(argv[0], argv.data());
+        }
         const int err = errno;
         (void)!write(pipefd[1], &err, sizeof err);
         _exit(127);
