@@ -47,8 +47,6 @@ void ScreenMockup::Make(const std::string& dir, const std::string& output) {
     // Party panels.
     const char* party[] = {"lume", "zelbra", "vekkel"};
     const int fills[] = {156, 60, 20};
-    const Rgba fill[] = {Ramp::Parse("#50d070"), Ramp::Parse("#50d070"), Ramp::Parse("#50d070")};
-    (void)fill;
     for (int i = 0; i < 3; ++i) {
         const int x = 24 + i * 250, y = 400;
         screen.Paste(NineSlice(load("ui/panel"), 16, 236, 128), x, y);
