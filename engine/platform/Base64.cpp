@@ -46,13 +46,8 @@ std::string Base64::Decode(std::string_view text) {
     }
     std::string clean;
     if (spaces) {  // line breaks inside: copy without them
-        clean.resize(text.size());
-        std::size_t length = 0;
-        for (char c : text) {
-            clean[length] = c;
-            length += !isSpace(c);
-        }
-        clean.resize(length);
+        clean.assign(text);
+        std::erase_if(clean, isSpace);
         text = clean;
     }
     std::size_t firstPad = text.find('=');
