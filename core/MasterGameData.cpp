@@ -9,10 +9,6 @@
 
 namespace {
 constexpr int kAudioBufferSamples = 1024;
-
-void LoadIfUnassigned(std::shared_ptr<const engine::TextAsset>& asset, std::string_view path) {
-    if (!asset) asset = engine::Resources::Current().LoadText(path);
-}
 }  // namespace
 
 void MasterGameData::OnCreate() {
@@ -35,19 +31,13 @@ void MasterGameData::OnCreate() {
 }
 
 void MasterGameData::LoadTables() {
-    LoadIfUnassigned(ta_sbd, kMemoryTable);
-    LoadIfUnassigned(ta_ibd, kItemTable);
-    LoadIfUnassigned(ta_eqbd, kEquipmentTable);
-    LoadIfUnassigned(ta_ebd, kEnemyTable);
-    LoadIfUnassigned(ta_dfd, kFloorTable);
-    const std::pair<const std::shared_ptr<const engine::TextAsset>*, std::string_view> tables[] = {
+    // Tables the scene did not assign are loaded by their resource paths.
+    const std::pair<std::shared_ptr<const engine::TextAsset>*, std::string_view> tables[] = {
         {&ta_sbd, kMemoryTable}, {&ta_ibd, kItemTable}, {&ta_eqbd, kEquipmentTable},
         {&ta_ebd, kEnemyTable},  {&ta_dfd, kFloorTable}};
     for (const auto& [asset, path] : tables) {
-        if (!*asset) {
-            loadError_ = std::string(path) + ": the table cannot be read";
-            break;
-        }
+        if (!*asset) *asset = engine::Resources::Current().LoadText(path);
+        if (!*asset && loadError_.empty()) loadError_ = std::string(path) + ": the table cannot be read";
     }
     if (loadError_.empty()) {
         Sources sources;
