@@ -19,10 +19,6 @@ void Image::Blend(int x, int y, Rgba c) {
     d = {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), static_cast<std::uint8_t>(oa * 255 + 0.5f)};
 }
 
-void Image::Fill(Rgba c) {
-    for (auto& p : pixels_) p = c;
-}
-
 void Image::Paste(const Image& src, int x, int y) {
     for (int sy = 0; sy < src.height_; ++sy)
         for (int sx = 0; sx < src.width_; ++sx) Blend(x + sx, y + sy, src.Get(sx, sy));

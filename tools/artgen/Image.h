@@ -23,7 +23,6 @@ public:
     }
     // Alpha-blends c over the pixel.
     void Blend(int x, int y, Rgba c);
-    void Fill(Rgba c);
 
     // Copies src with its top left at (x, y); transparent source pixels leave the target.
     void Paste(const Image& src, int x, int y);
