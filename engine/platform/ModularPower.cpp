@@ -25,18 +25,17 @@ struct ModularPower::State {
     std::unique_ptr<BN_CTX, decltype(&BN_CTX_free)> context{nullptr, BN_CTX_free};
 };
 
-ModularPower::ModularPower(std::string_view modulusBigEndian, std::uint32_t exponent) : state_(new State) {
-    std::unique_ptr<State> guard(state_);
+ModularPower::ModularPower(std::string_view modulusBigEndian, std::uint32_t exponent)
+    : state_(std::make_unique<State>()) {
     state_->modulus = FromBytes(modulusBigEndian);
     state_->exponent = Number(BN_new(), BN_free);
     state_->context.reset(BN_CTX_new());
     if (!state_->exponent || !state_->context || BN_set_word(state_->exponent.get(), exponent) != 1) {
         throw std::runtime_error("modular power: out of memory");
     }
-    guard.release();
 }
 
-ModularPower::~ModularPower() { delete state_; }
+ModularPower::~ModularPower() = default;
 
 std::string ModularPower::Power(std::string_view baseBigEndian) const {
     Number base = FromBytes(baseBigEndian);
