@@ -19,9 +19,9 @@ class SceneSingleton : public engine::Component {
 public:
     // The single live object of type T, or nullptr (logged) when there is none.
     static T* It() {
-        if (!cached_) cached_ = engine::Ref<T>(engine::FindObjectOfType<T>());
-        if (!cached_) engine::Log::Error(TypeName() + "is nothing");
-        return cached_.Get();
+        T* found = Find();
+        if (!found) engine::Log::Error(TypeName() + "is nothing");
+        return found;
     }
 
     // The same search without the log, for code that only asks whether one exists.
