@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -153,4 +154,11 @@ TEST(RenderDemoPicture, TextChangedByAPressShowsItsNewCharacters) {
     // Characters drawn for the first time after the first frames reach the screen too.
     EXPECT_GT(CountColour(pic, DemoScene::kTextWhite, 520, 720), 300);
     EXPECT_GT(CountColour(pic, DemoScene::kTextGold, 520, 720), 100);
+    // And the old characters are gone: the message rows differ from those of an unpressed frame.
+    const TestWindow::Picture before = Draw(DemoScene::Build, "demo-unpressed");
+    ASSERT_EQ(before.px.size(), pic.px.size());
+    int changed = 0;
+    for (int y = 520; y < 720; ++y)
+        for (int x = 0; x < pic.w; ++x) changed += std::memcmp(pic.At(x, y), before.At(x, y), 3) != 0 ? 1 : 0;
+    EXPECT_GT(changed, 300);
 }

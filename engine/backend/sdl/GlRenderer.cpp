@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <string_view>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -285,7 +287,7 @@ unsigned GlRenderer::MeshVao(const Mesh& mesh) {
     return vao;
 }
 
-FontAtlas* GlRenderer::Font(int pixelSize) {
+GlRenderer::FontEntry* GlRenderer::Font(int pixelSize) {
     FontEntry& slot = fonts_[pixelSize];
     if (!slot.atlas) {
         slot.atlas = std::make_unique<FontAtlas>(fontPath_, pixelSize);
@@ -295,7 +297,7 @@ FontAtlas* GlRenderer::Font(int pixelSize) {
         }
     }
     slot.lastFrame = frame_;
-    return slot.atlas->Ok() ? slot.atlas.get() : nullptr;
+    return slot.atlas->Ok() ? &slot : nullptr;
 }
 
 void GlRenderer::Draw(const DrawList& list) {
@@ -310,6 +312,9 @@ void GlRenderer::Draw(const DrawList& list) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const auto& cam : list.cameras) DrawCamera(cam);
     DrawUi(list.ui);
+    // Layouts of texts no longer shown as they were go; the rest are kept for the next frame.
+    for (auto& [size, font] : fonts_)
+        std::erase_if(font.texts, [this](const auto& t) { return t.second.lastFrame != frame_; });
     if (keepFrames_) {
         lastFrameSize_[0] = window_[0];
         lastFrameSize_[1] = window_[1];
@@ -523,27 +528,57 @@ void GlRenderer::DrawUi(const std::vector<UiDraw>& ui) {
     glDisable(GL_BLEND);
 }
 
+bool GlRenderer::LaidOutText::Matches(const UiDraw& d, float w, float h) const {
+    return text == d.text && width == w && height == h && alignment == d.alignment &&
+           lineSpacing == d.lineSpacing && richText == d.richText && color == d.color;
+}
+
+const std::vector<GlRenderer::GlyphQuad>& GlRenderer::Layout(FontEntry& font, const UiDraw& d, float width,
+                                                             float height) {
+    std::size_t key = std::hash<std::string_view>{}(d.text);
+    auto mix = [&key](auto v) { key ^= std::hash<decltype(v)>{}(v) + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2); };
+    for (float f : {width, height, d.lineSpacing, d.color.r, d.color.g, d.color.b, d.color.a}) mix(f);
+    mix(static_cast<int>(d.alignment) * 2 + (d.richText ? 1 : 0));
+    LaidOutText& t = font.texts[key];
+    const bool fresh = t.lastFrame != 0 && t.Matches(d, width, height);
+    t.lastFrame = frame_;
+    if (fresh) return t.quads;
+
+    t.text = d.text;
+    t.width = width;
+    t.height = height;
+    t.alignment = d.alignment;
+    t.lineSpacing = d.lineSpacing;
+    t.richText = d.richText;
+    t.color = d.color;
+    t.quads.clear();
+    FontAtlas& atlas = *font.atlas;
+    const auto glyphs = TextLayout::Place(RichText::Parse(d.text, d.color, d.richText), width, height, d.alignment,
+                                          atlas.LineHeight() * d.lineSpacing,
+                                          [&atlas](char32_t cp) { return atlas.Advance(cp); });
+    const float inv = 1.0f / static_cast<float>(atlas.Size());
+    for (const auto& g : glyphs) {
+        const AtlasGlyph* a = atlas.Find(g.codePoint);
+        if (!a || a->width == 0) continue;
+        t.quads.push_back({std::round(g.x), std::round(g.top), static_cast<float>(a->width),
+                           static_cast<float>(a->height), static_cast<float>(a->x) * inv,
+                           static_cast<float>(a->y) * inv, static_cast<float>(a->x + a->width) * inv,
+                           static_cast<float>(a->y + a->height) * inv, g.color});
+    }
+    return t.quads;
+}
+
 void GlRenderer::DrawText(const UiDraw& d, float scale) {
     const int px = std::max(1, static_cast<int>(std::lround(d.fontSize * scale)));
-    FontAtlas* font = Font(px);
+    FontEntry* font = Font(px);
     if (!font || d.text.empty()) return;
-    const auto lines = RichText::Parse(d.text, d.color, d.richText);
     const float width = (d.max.x - d.min.x) * scale, height = (d.max.y - d.min.y) * scale;
-    const auto glyphs = TextLayout::Place(lines, width, height, d.alignment,
-                                          font->LineHeight() * d.lineSpacing,
-                                          [font](char32_t cp) { return font->Advance(cp); });
     const float left = std::round(area_[0] + d.min.x * scale);
     const float top = std::round(area_[1] + d.max.y * scale);
-    const Texture* atlas = font->Picture().get();
-    const float inv = 1.0f / static_cast<float>(font->Size());
-    for (const auto& g : glyphs) {
-        const AtlasGlyph* a = font->Find(g.codePoint);
-        if (!a || a->width == 0) continue;
-        const float x0 = left + std::round(g.x), y1 = top - std::round(g.top);
-        PushUiQuad(atlas, x0, y1 - static_cast<float>(a->height), x0 + static_cast<float>(a->width), y1,
-                   static_cast<float>(a->x) * inv, static_cast<float>(a->y) * inv,
-                   static_cast<float>(a->x + a->width) * inv, static_cast<float>(a->y + a->height) * inv,
-                   g.color);
+    const Texture* atlas = font->atlas->Picture().get();
+    for (const GlyphQuad& q : Layout(*font, d, width, height)) {
+        const float x0 = left + q.left, y1 = top - q.top;
+        PushUiQuad(atlas, x0, y1 - q.height, x0 + q.width, y1, q.u0, q.v0, q.u1, q.v1, q.color);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
@@ -41,14 +42,37 @@ private:
     void DrawText(const UiDraw& d, float scale);
     unsigned TextureName(const Texture& tex);
     unsigned MeshVao(const Mesh& mesh);
-    FontAtlas* Font(int pixelSize);
 
-    std::string fontPath_;
-    bool fontMissingLogged_ = false;
+    // A glyph of a laid-out text: its cell from the rectangle's left and top in whole
+    // pixels, and its place in the atlas.
+    struct GlyphQuad {
+        float left, top, width, height;
+        float u0, v0, u1, v1;
+        Color color;
+    };
+    // A text laid out in its rectangle at one font size, kept while it is shown unchanged.
+    struct LaidOutText {
+        std::string text;
+        float width = 0.0f, height = 0.0f;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        float lineSpacing = 1.0f;
+        bool richText = true;
+        Color color;
+        std::vector<GlyphQuad> quads;
+        std::uint64_t lastFrame = 0;
+        bool Matches(const UiDraw& d, float w, float h) const;
+    };
     struct FontEntry {
         std::unique_ptr<FontAtlas> atlas;
         std::uint64_t lastFrame = 0;
+        // By a hash of what the layout depends on; a clash only costs laying it out again.
+        std::unordered_map<std::size_t, LaidOutText> texts;
     };
+    FontEntry* Font(int pixelSize);
+    const std::vector<GlyphQuad>& Layout(FontEntry& font, const UiDraw& d, float width, float height);
+
+    std::string fontPath_;
+    bool fontMissingLogged_ = false;
     // One atlas per pixel size; sizes unused for a second are dropped once there are many
     // (a text whose scale is animated passes through many sizes).
     std::map<int, FontEntry> fonts_;
