@@ -2,7 +2,7 @@
 // back end: the 3D views of the cameras, then the interface in drawing order. The headless
 // back end receives it too and draws nothing.
 #pragma once
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -63,7 +63,7 @@ struct UiDraw {
     Color color;
     const Sprite* sprite = nullptr;  // images; none = plain colour
     float borderScale = 1.0f;        // canvas units per sprite border pixel (the element's scale)
-    std::string text;                // texts
+    std::string_view text;           // texts: a view of the element's own, valid while the frame is drawn
     float fontSize = 14.0f;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
