@@ -3,6 +3,7 @@
 // keeps the same seam, so the whole game runs in tests.
 #pragma once
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -34,11 +35,7 @@ public:
 
     // The back end the program runs on (nullptr before one is installed).
     static Backend* Active() { return active_; }
-    static Backend* SetActive(Backend* backend) {
-        Backend* old = active_;
-        active_ = backend;
-        return old;
-    }
+    static Backend* SetActive(Backend* backend) { return std::exchange(active_, backend); }
 
 private:
     static inline Backend* active_ = nullptr;

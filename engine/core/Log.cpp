@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -29,10 +30,6 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 void Log::SetMinimumLevel(LogLevel level) { g_minimum = level; }
 
-Log::Sink Log::SetSink(Sink sink) {
-    Sink old = std::move(g_sink);
-    g_sink = std::move(sink);
-    return old;
-}
+Log::Sink Log::SetSink(Sink sink) { return std::exchange(g_sink, std::move(sink)); }
 
 }  // namespace engine

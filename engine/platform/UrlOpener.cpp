@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -90,10 +91,6 @@ bool UrlOpener::Open(const std::string& url) {
     return ok;
 }
 
-UrlOpener::Launcher UrlOpener::SetLauncher(Launcher launcher) {
-    Launcher old = std::move(g_launcher);
-    g_launcher = std::move(launcher);
-    return old;
-}
+UrlOpener::Launcher UrlOpener::SetLauncher(Launcher launcher) { return std::exchange(g_launcher, std::move(launcher)); }
 
 }  // namespace engine
