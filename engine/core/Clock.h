@@ -18,7 +18,6 @@ public:
     float DeltaTime() const { return kFixedStep; }
 
     void Advance() { ++frame_; }
-    void Reset() { frame_ = 0; }
 
 private:
     std::int64_t frame_ = 0;
