@@ -24,8 +24,9 @@ struct Effect {
     std::vector<Layer> layers;
 };
 
-float Freq(const std::string& v) {
-    if (!v.empty() && (std::isdigit(static_cast<unsigned char>(v[0])) || v[0] == '.')) return std::stof(v);
+// A frequency in Hz or a note name, as the setting `key` gives it.
+float Freq(const std::string& key, const std::string& v) {
+    if (!v.empty() && (std::isdigit(static_cast<unsigned char>(v[0])) || v[0] == '.')) return Instrument::ParseNumber(key, v);
     return Score::NoteFrequency(v);
 }
 
@@ -82,8 +83,8 @@ std::map<std::string, std::vector<float>> EffectBook::Parse(const std::string& t
                 Effect e;
                 if (!(words >> e.name)) throw std::runtime_error("effect wants a name");
                 while (words >> w) {
-                    if (w.rfind("level=", 0) == 0) e.level = std::stof(w.substr(6));
-                    else if (w.rfind("reverb=", 0) == 0) e.reverb = std::stof(w.substr(7));
+                    if (w.rfind("level=", 0) == 0) e.level = Instrument::ParseNumber("level", w.substr(6));
+                    else if (w.rfind("reverb=", 0) == 0) e.reverb = Instrument::ParseNumber("reverb", w.substr(7));
                     else throw std::runtime_error("unknown effect setting \"" + w + "\"");
                 }
                 for (const auto& other : effects)
@@ -98,10 +99,10 @@ std::map<std::string, std::vector<float>> EffectBook::Parse(const std::string& t
                 while (words >> w) {
                     const auto eq = w.find('=');
                     const std::string k = w.substr(0, eq), v = eq == std::string::npos ? "" : w.substr(eq + 1);
-                    if (k == "f") f = Freq(v);
-                    else if (k == "at") l.at = std::stof(v);
-                    else if (k == "len") l.len = std::stof(v);
-                    else if (k == "step") l.step = std::stof(v);
+                    if (k == "f") f = Freq(k, v);
+                    else if (k == "at") l.at = Instrument::ParseNumber(k, v);
+                    else if (k == "len") l.len = Instrument::ParseNumber(k, v);
+                    else if (k == "step") l.step = Instrument::ParseNumber(k, v);
                     else if (k == "notes") notes = v;
                     else settings.push_back(w);
                 }
@@ -111,7 +112,7 @@ std::map<std::string, std::vector<float>> EffectBook::Parse(const std::string& t
                 else {
                     std::istringstream ns(notes);
                     std::string nn;
-                    while (std::getline(ns, nn, ',')) l.freqs.push_back(Freq(nn));
+                    while (std::getline(ns, nn, ',')) l.freqs.push_back(Freq("notes", nn));
                 }
                 effects.back().layers.push_back(l);
             } else {

@@ -10,17 +10,6 @@
 namespace {
 constexpr float kTwoPi = 6.28318531f;
 
-float ParseFloat(const std::string& key, const std::string& v) {
-    try {
-        std::size_t used = 0;
-        const float f = std::stof(v, &used);
-        if (used != v.size()) throw std::invalid_argument(v);
-        return f;
-    } catch (const std::exception&) {
-        throw std::runtime_error("bad number for " + key + ": \"" + v + "\"");
-    }
-}
-
 float PolyBlep(float t, float dt) {
     if (t < dt) {
         t /= dt;
@@ -55,6 +44,17 @@ float Envelope(const Instrument& in, float t, float gate) {
 }
 }  // namespace
 
+float Instrument::ParseNumber(const std::string& key, const std::string& v) {
+    try {
+        std::size_t used = 0;
+        const float f = std::stof(v, &used);
+        if (used != v.size()) throw std::invalid_argument(v);
+        return f;
+    } catch (const std::exception&) {
+        throw std::runtime_error("bad number for " + key + ": \"" + v + "\"");
+    }
+}
+
 Instrument Instrument::Parse(const std::vector<std::string>& words) {
     Instrument in;
     for (const auto& w : words) {
@@ -64,32 +64,32 @@ Instrument Instrument::Parse(const std::vector<std::string>& words) {
         if (k == "wave") in.wave = v;
         else if (k == "drum") in.drum = v, in.wave = "drum";
         else if (k == "style") in.style = v;
-        else if (k == "duty") in.duty = ParseFloat(k, v);
-        else if (k == "attack") in.attack = ParseFloat(k, v);
-        else if (k == "decay") in.decay = ParseFloat(k, v);
-        else if (k == "sustain") in.sustain = ParseFloat(k, v);
-        else if (k == "release") in.release = ParseFloat(k, v);
-        else if (k == "gain") in.gain = ParseFloat(k, v);
-        else if (k == "pan") in.pan = ParseFloat(k, v);
-        else if (k == "cutoff") in.cutoff = ParseFloat(k, v);
-        else if (k == "resonance") in.resonance = ParseFloat(k, v);
-        else if (k == "fenv") in.filterEnv = ParseFloat(k, v);
-        else if (k == "detune") in.detune = ParseFloat(k, v);
-        else if (k == "voices") in.voices = std::max(1, static_cast<int>(ParseFloat(k, v)));
+        else if (k == "duty") in.duty = ParseNumber(k, v);
+        else if (k == "attack") in.attack = ParseNumber(k, v);
+        else if (k == "decay") in.decay = ParseNumber(k, v);
+        else if (k == "sustain") in.sustain = ParseNumber(k, v);
+        else if (k == "release") in.release = ParseNumber(k, v);
+        else if (k == "gain") in.gain = ParseNumber(k, v);
+        else if (k == "pan") in.pan = ParseNumber(k, v);
+        else if (k == "cutoff") in.cutoff = ParseNumber(k, v);
+        else if (k == "resonance") in.resonance = ParseNumber(k, v);
+        else if (k == "fenv") in.filterEnv = ParseNumber(k, v);
+        else if (k == "detune") in.detune = ParseNumber(k, v);
+        else if (k == "voices") in.voices = std::max(1, static_cast<int>(ParseNumber(k, v)));
         else if (k == "vibrato") {
             const auto c = v.find(':');
             if (c == std::string::npos) throw std::runtime_error("vibrato wants rate:depth, got \"" + v + "\"");
-            in.vibRate = ParseFloat(k, v.substr(0, c));
-            in.vibDepth = ParseFloat(k, v.substr(c + 1));
-        } else if (k == "vibdelay") in.vibDelay = ParseFloat(k, v);
-        else if (k == "ratio") in.ratio = ParseFloat(k, v);
-        else if (k == "index") in.index = ParseFloat(k, v);
-        else if (k == "indexdecay") in.indexDecay = ParseFloat(k, v);
-        else if (k == "gate") in.gate = ParseFloat(k, v);
-        else if (k == "slide") in.slideFrom = ParseFloat(k, v);
-        else if (k == "glide") in.glide = ParseFloat(k, v);
-        else if (k == "octave") in.octave = static_cast<int>(ParseFloat(k, v));
-        else if (k == "arp") in.arpSteps = std::max(1, static_cast<int>(ParseFloat(k, v)));
+            in.vibRate = ParseNumber(k, v.substr(0, c));
+            in.vibDepth = ParseNumber(k, v.substr(c + 1));
+        } else if (k == "vibdelay") in.vibDelay = ParseNumber(k, v);
+        else if (k == "ratio") in.ratio = ParseNumber(k, v);
+        else if (k == "index") in.index = ParseNumber(k, v);
+        else if (k == "indexdecay") in.indexDecay = ParseNumber(k, v);
+        else if (k == "gate") in.gate = ParseNumber(k, v);
+        else if (k == "slide") in.slideFrom = ParseNumber(k, v);
+        else if (k == "glide") in.glide = ParseNumber(k, v);
+        else if (k == "octave") in.octave = static_cast<int>(ParseNumber(k, v));
+        else if (k == "arp") in.arpSteps = std::max(1, static_cast<int>(ParseNumber(k, v)));
         else throw std::runtime_error("unknown instrument setting \"" + k + "\"");
     }
     static const char* waves[] = {"sine", "triangle", "saw", "square", "pulse", "noise", "fm", "drum"};

@@ -11,6 +11,9 @@ class Instrument {
 public:
     // Throws std::runtime_error naming an unknown key or a bad value.
     static Instrument Parse(const std::vector<std::string>& words);
+    // The value of a "key=value" setting as a number; throws std::runtime_error naming the
+    // key when the value is not wholly a number.
+    static float ParseNumber(const std::string& key, const std::string& value);
 
     // Adds a note starting at sample `start` of an interleaved stereo (or mono) buffer.
     // gateSeconds is how long the key is held; the release follows it.
