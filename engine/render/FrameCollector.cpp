@@ -33,7 +33,8 @@ void FrameCollector::Collect(const SceneManager& scenes, int screenWidth, int sc
         for (SpriteRenderer* s : scenes.FindObjectsOfType<SpriteRenderer>())
             if (s->IsEnabled() && s->sprite) sprites.push_back(s);
 
-        for (Camera* c : cameras) {
+        for (std::size_t i = 0; i < cameras.size(); ++i) {
+            const Camera* c = cameras[i];
             CameraView v;
             v.view = c->ViewMatrix();
             v.projection = c->ProjectionMatrix(screenWidth, screenHeight);
@@ -42,7 +43,9 @@ void FrameCollector::Collect(const SceneManager& scenes, int screenWidth, int sc
             v.fog = c->fog;
             v.fogColor = c->fogColor;
             v.fogDensity = c->fogDensity;
-            v.meshes = meshes;
+            // Every camera sees the same meshes; the last one takes the gathered list itself.
+            if (i + 1 < cameras.size()) v.meshes = meshes;
+            else v.meshes = std::move(meshes);
             const glm::vec3 eye = c->Object().GetTransform().Position();
             for (SpriteRenderer* s : sprites) {
                 const Sprite& sp = *s->sprite;
