@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/res/Resources.h"
+#include "engine/res/Sprites.h"
 #include "engine/res/Templates.h"
 
 namespace fs = std::filesystem;
@@ -83,6 +84,22 @@ TEST_F(ResourcesOnDisk, UnloadingDropsOnlyWhatNobodyHolds) {
     EXPECT_EQ(resources.LoadText("data/table"), held);
     (void)other;  // reloaded afresh; only its text matters
     EXPECT_EQ(resources.LoadText("data/other")->text, "other");
+}
+
+TEST_F(ResourcesOnDisk, ASheetThatCutsNoSpriteLoadsAsAMissingPicture) {
+    // The signature and header of an 8 x 8 PNG: all that the headless loader reads.
+    std::string png = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0d", 4) + "IHDR";
+    png += std::string("\0\0\0\x08\0\0\0\x08", 8) + std::string(5, '\0');
+    Write("source/image/cutsnothing.png", png);
+    Write("source/image/cutsnothing.sheet.txt", "off 100 100 4 4\n");
+    const auto previous = Resources::Current().Roots();
+    Resources::Current().SetRoots({base / "source"});
+    const auto sprite = engine::Sprites::Load("image/cutsnothing");
+    EXPECT_TRUE(engine::Sprites::LoadAll("image/cutsnothing").empty());
+    Resources::Current().SetRoots(previous);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->IsMissing());
+    EXPECT_EQ(engine::Sprites::Load("image/cutsnothing"), sprite);  // cached, not made anew
 }
 
 TEST(Templates, InstantiateBuildsTheTreeAtAPlaceUnderAParentThenCreatesIt) {
