@@ -209,11 +209,7 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::SetWindowSize(int width, int height) {
     window_[0] = std::max(width, 1);
     window_[1] = std::max(height, 1);
-    const PixelArea a = Letterbox::Fit(window_[0], window_[1]);
-    area_[0] = a.x;
-    area_[1] = a.y;
-    area_[2] = a.width;
-    area_[3] = a.height;
+    area_ = Letterbox::Fit(window_[0], window_[1]);
 }
 
 unsigned GlRenderer::TextureName(const Texture& tex) {
@@ -325,10 +321,10 @@ void GlRenderer::Draw(const DrawList& list) {
 }
 
 void GlRenderer::DrawCamera(const CameraView& cam) {
-    const int x = area_[0] + static_cast<int>(std::lround(cam.viewport.x * area_[2]));
-    const int y = area_[1] + static_cast<int>(std::lround(cam.viewport.y * area_[3]));
-    const int w = static_cast<int>(std::lround(cam.viewport.width * area_[2]));
-    const int h = static_cast<int>(std::lround(cam.viewport.height * area_[3]));
+    const int x = area_.x + static_cast<int>(std::lround(cam.viewport.x * area_.width));
+    const int y = area_.y + static_cast<int>(std::lround(cam.viewport.y * area_.height));
+    const int w = static_cast<int>(std::lround(cam.viewport.width * area_.width));
+    const int h = static_cast<int>(std::lround(cam.viewport.height * area_.height));
     if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
@@ -484,8 +480,8 @@ void GlRenderer::DrawUi(const std::vector<UiDraw>& ui) {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(uiVao_);
     uiTexture_ = nullptr;
-    const float scale = static_cast<float>(area_[2]) / 960.0f;
-    const float ox = static_cast<float>(area_[0]), oy = static_cast<float>(area_[1]);
+    const float scale = static_cast<float>(area_.width) / 960.0f;
+    const float ox = static_cast<float>(area_.x), oy = static_cast<float>(area_.y);
     for (const auto& d : ui) {
         if (d.color.a <= 0.0f) continue;
         if (d.kind == UiDraw::Kind::Image) {
@@ -573,8 +569,8 @@ void GlRenderer::DrawText(const UiDraw& d, float scale) {
     FontEntry* font = Font(px);
     if (!font || d.text.empty()) return;
     const float width = (d.max.x - d.min.x) * scale, height = (d.max.y - d.min.y) * scale;
-    const float left = std::round(area_[0] + d.min.x * scale);
-    const float top = std::round(area_[1] + d.max.y * scale);
+    const float left = std::round(area_.x + d.min.x * scale);
+    const float top = std::round(area_.y + d.max.y * scale);
     const Texture* atlas = font->atlas->Picture().get();
     for (const GlyphQuad& q : Layout(*font, d, width, height)) {
         const float x0 = left + q.left, y1 = top - q.top;

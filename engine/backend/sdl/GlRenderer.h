@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Letterbox.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -24,10 +25,10 @@ public:
 
     // Window size in pixels; the picture area is the largest centred 16:9 rectangle.
     void SetWindowSize(int width, int height);
-    int ScreenWidth() const override { return area_[2]; }
-    int ScreenHeight() const override { return area_[3]; }
-    // Picture area in window pixels from the bottom-left: x, y, width, height.
-    const int* Area() const { return area_; }
+    int ScreenWidth() const override { return area_.width; }
+    int ScreenHeight() const override { return area_.height; }
+    // Picture area in window pixels from the bottom-left.
+    const PixelArea& Area() const { return area_; }
 
     void Draw(const DrawList& list) override;
     bool SaveScreenshot(const std::string& path) override;
@@ -78,7 +79,7 @@ private:
     std::map<int, FontEntry> fonts_;
     std::uint64_t frame_ = 0;
     int window_[2] = {1280, 720};
-    int area_[4] = {0, 0, 1280, 720};
+    PixelArea area_{0, 0, 1280, 720};
     unsigned meshProgram_ = 0, uiProgram_ = 0;
     unsigned instanceBuffer_ = 0;
     unsigned uiVao_ = 0, uiBuffer_ = 0;

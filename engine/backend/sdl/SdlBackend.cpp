@@ -141,8 +141,7 @@ glm::vec2 SdlBackend::ToCanvas(int x, int y) const {
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
     const float px = static_cast<float>(x) * dw / std::max(ww, 1);
     const float py = static_cast<float>(dh) - static_cast<float>(y) * dh / std::max(wh, 1);
-    const int* a = renderer_->Area();
-    return Letterbox::ToCanvas({a[0], a[1], a[2], a[3]}, px, py);
+    return Letterbox::ToCanvas(renderer_->Area(), px, py);
 }
 
 bool SdlBackend::PollEvents() {
