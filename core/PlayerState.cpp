@@ -28,8 +28,9 @@ int SaturatingAdd(int total, int n) {
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
-// Stored values that were out of range and fell back to their defaults, reported once per load.
-class Corrections {
+}  // namespace
+
+class PlayerState::Corrections {
 public:
     void Add(const std::string& what) {
         if (count_++ < kShown) shown_ += (shown_.empty() ? "" : "; ") + what;
@@ -46,6 +47,9 @@ private:
     int count_ = 0;
     std::string shown_;
 };
+
+namespace {
+using Corrections = PlayerState::Corrections;
 
 // Pulls the per-copy numbers of a stored item into the ranges its operations keep.
 void CheckItem(ItemInstance& item, const std::string& key, Corrections& fixes) {
@@ -160,8 +164,8 @@ void PlayerState::Load() {
     }
 
     freshFloorPending = store_.GetBool(Keys::freshFloor, false);
-    ReadGrid();
-    CheckPosition();
+    ReadGrid(fixes);
+    CheckPosition(fixes);
 
     SetMoney(store_.GetInt(Keys::money, 0));
     SetBankMoney(store_.GetInt(Keys::BankMoney, 0));
@@ -169,7 +173,7 @@ void PlayerState::Load() {
 
     walkPoint = store_.GetClass(Keys::walkpoint, WALKPOINT());
 
-    ReadParty();
+    ReadParty(fixes);
     ReadAliases();
 
     BossDefeat = store_.GetBool(Keys::BossDefeat, false);
@@ -185,11 +189,10 @@ void PlayerState::Load() {
     fixes.Report();
 }
 
-void PlayerState::ReadGrid() {
+void PlayerState::ReadGrid(Corrections& fixes) {
     mapdate.clear();
     // At home the dungeon scene builds the home base; a pending fresh floor is generated anew.
     if (IsHome() || freshFloorPending) return;
-    Corrections fixes;
     const int side = FloorSide(GetNowFloor());
     mapdate.reserve(static_cast<std::size_t>(side));
     for (int r = 0; r < side; ++r) {
@@ -204,14 +207,12 @@ void PlayerState::ReadGrid() {
             CheckItem(cell.item, itemKey, fixes);
         }
     }
-    fixes.Report();
 }
 
-void PlayerState::CheckPosition() {
+void PlayerState::CheckPosition(Corrections& fixes) {
     const int rows = IsHome() ? kHomeRows : FloorSide(GetNowFloor());
     const int columns = IsHome() ? kHomeColumns : rows;
     const DATA_PINDUNGEON fresh;
-    Corrections fixes;
     if (!InRange(dataPD.GetPy(), 0, rows - 1)) {
         fixes.Add("datapd py " + std::to_string(dataPD.GetPy()));
         dataPD.SetPy(fresh.GetPy());
@@ -224,11 +225,9 @@ void PlayerState::CheckPosition() {
         fixes.Add("datapd pDirection " + std::to_string(dataPD.GetDirection()));
         dataPD.SetDirection(fresh.GetDirection());
     }
-    fixes.Report();
 }
 
-void PlayerState::ReadParty() {
-    Corrections fixes;
+void PlayerState::ReadParty(Corrections& fixes) {
     for (int i = 0; i < kPartySize; ++i) {
         PartyMember& member = cd[static_cast<std::size_t>(i)];
         member = store_.GetClass(Keys::Member(i), PartyMember(i));
@@ -264,7 +263,6 @@ void PlayerState::ReadParty() {
             for (int k = 0; k < PartyMember::kSkillCount; ++k) member.AddSkillPoint(k, 0);
         }
     }
-    fixes.Report();
 }
 
 void PlayerState::ReadAliases() {

@@ -202,11 +202,15 @@ public:
     EventProgress evpr;
     ETCDATA etcdata;
 
+    // The stored values one load found out of range and put back to their defaults,
+    // reported together at the end of the load.
+    class Corrections;
+
 private:
-    void ReadParty();
-    void ReadGrid();
+    void ReadParty(Corrections& fixes);
+    void ReadGrid(Corrections& fixes);
     void ReadAliases();
-    void CheckPosition();
+    void CheckPosition(Corrections& fixes);
     void ApplyResumePenalty();
     int PlusItemTo(ItemInstance& item, ItemInstance* slots, int usable);
     const std::vector<ItemDef>& Items() const;

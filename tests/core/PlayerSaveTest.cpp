@@ -368,6 +368,10 @@ TEST_F(PlayerSaveTest, ReaderTable) {
              EXPECT_EQ(s.GetMoney(), 99999);
              EXPECT_EQ(s.GetBankMoney(), 0);
              EXPECT_NE(log.find("out of range"), std::string::npos);
+             // One report for the whole load, whichever parts of the save the values came from.
+             std::size_t reports = 0;
+             for (auto at = log.find("fell back"); at != std::string::npos; at = log.find("fell back", at + 1)) ++reports;
+             EXPECT_EQ(reports, 1u) << log;
          }},
         {"a floor below home or beyond the table: home",
          [](SaveDataBase& s) { s.SetString(Keys::datapd, R"({"px":2,"py":8,"pDirection":1,"NowFloor":-4})"); },
