@@ -1,6 +1,8 @@
 // The sound output in use.
 #include "engine/audio/AudioDevice.h"
 
+#include <utility>
+
 #include "engine/backend/headless/SilentAudioDevice.h"
 
 namespace engine {
@@ -14,10 +16,6 @@ AudioDevice& AudioDevice::Current() {
     return g_current ? *g_current : silent;
 }
 
-AudioDevice* AudioDevice::SetCurrent(AudioDevice* device) {
-    AudioDevice* old = g_current;
-    g_current = device;
-    return old;
-}
+AudioDevice* AudioDevice::SetCurrent(AudioDevice* device) { return std::exchange(g_current, device); }
 
 }  // namespace engine

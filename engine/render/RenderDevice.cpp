@@ -1,6 +1,8 @@
 // The render device in use.
 #include "engine/render/RenderDevice.h"
 
+#include <utility>
+
 #include "engine/backend/headless/HeadlessRenderDevice.h"
 
 namespace engine {
@@ -14,10 +16,6 @@ RenderDevice& RenderDevice::Current() {
     return g_current ? *g_current : headless;
 }
 
-RenderDevice* RenderDevice::SetCurrent(RenderDevice* device) {
-    RenderDevice* old = g_current;
-    g_current = device;
-    return old;
-}
+RenderDevice* RenderDevice::SetCurrent(RenderDevice* device) { return std::exchange(g_current, device); }
 
 }  // namespace engine
