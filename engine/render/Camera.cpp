@@ -3,7 +3,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -23,18 +23,6 @@ float Camera::EffectiveAspect(int screenWidth, int screenHeight) const {
 glm::mat4 Camera::ProjectionMatrix(int screenWidth, int screenHeight) const {
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), EffectiveAspect(screenWidth, screenHeight),
                                  nearClip, farClip);
-}
-
-Camera* Camera::Main() {
-    SceneManager* m = SceneManager::Current();
-    if (!m) return nullptr;
-    Camera* first = nullptr;
-    for (Camera* c : m->FindObjectsOfType<Camera>()) {
-        if (!c->IsEnabled()) continue;
-        if (c->isMain) return c;
-        if (!first) first = c;
-    }
-    return first;
 }
 
 }  // namespace engine

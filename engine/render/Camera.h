@@ -23,14 +23,10 @@ public:
     bool fog = false;
     Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
     float fogDensity = 0.01f;
-    bool isMain = true;
 
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix(int screenWidth, int screenHeight) const;
     float EffectiveAspect(int screenWidth, int screenHeight) const;
-
-    // The first enabled main camera of the loaded scenes, else the first enabled camera.
-    static Camera* Main();
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // A sprite in the 3D view at its object's place, sized by its pixels per unit, tinted by
-// the colour. With faceCamera it is turned to the main camera when drawn; otherwise its
+// the colour. With faceCamera it is turned to each camera that draws it; otherwise its
 // face looks along the object's backward axis (towards a camera in front of it).
 #pragma once
 #include <memory>

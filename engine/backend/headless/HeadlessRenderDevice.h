@@ -1,5 +1,4 @@
-// The headless render device: no window, draws nothing, reports a 960 x 540 screen and
-// keeps the size of the last frame's interface list for tests.
+// The headless render device: no window, draws nothing, reports a 960 x 540 screen.
 #pragma once
 #include "engine/render/RenderDevice.h"
 
@@ -9,10 +8,8 @@ class HeadlessRenderDevice : public RenderDevice {
 public:
     int ScreenWidth() const override { return 960; }
     int ScreenHeight() const override { return 540; }
-    void Draw(const DrawList& list) override { lastUiCount = list.ui.size(); }
+    void Draw(const DrawList&) override {}
     bool SaveScreenshot(const std::string& path) override;
-
-    std::size_t lastUiCount = 0;
 };
 
 }  // namespace engine
