@@ -37,12 +37,7 @@ MixerAudioDevice::MixerAudioDevice(int bufferSamples) : owner_(kChannels, 0) {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
-    if (open_) {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
-    }
-    streaming_ = Music{};
-    waiting_.clear();
+    HaltAll();
     // Clips outlive the device: free what it made of them now, while the mixer still runs.
     for (const auto& weak : clips_) {
         if (auto h = weak.lock()) {
@@ -66,7 +61,7 @@ bool MixerAudioDevice::Open(int bufferSamples) {
     return true;
 }
 
-bool MixerAudioDevice::Reset(int bufferSamples) {
+void MixerAudioDevice::HaltAll() {
     if (open_) {
         Mix_HaltMusic();
         Mix_HaltChannel(-1);
@@ -74,6 +69,10 @@ bool MixerAudioDevice::Reset(int bufferSamples) {
     streaming_ = Music{};
     waiting_.clear();
     std::fill(owner_.begin(), owner_.end(), 0);
+}
+
+bool MixerAudioDevice::Reset(int bufferSamples) {
+    HaltAll();
     // The output already runs with that buffer: opening it again would only cost time.
     if (open_ && bufferSamples == bufferSamples_) return true;
 

@@ -60,6 +60,8 @@ private:
     };
 
     bool Open(int bufferSamples);
+    // Stops every voice, streaming or waiting.
+    void HaltAll();
     int ChannelOf(int voice) const;
     std::shared_ptr<Handles> HandlesOf(const AudioClip& clip);
     bool Decode(Handles& h);
