@@ -236,7 +236,7 @@ unsigned GlRenderer::TextureName(const Texture& tex) {
         // Only the rows that changed (new glyphs of an atlas).
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, tex.dirtyRowBegin, tex.width, tex.dirtyRowEnd - tex.dirtyRowBegin, GL_RGBA,
                         GL_UNSIGNED_BYTE, tex.pixels.data() + static_cast<std::size_t>(tex.dirtyRowBegin) * tex.width * 4);
-    } else if (tex.pixels.size() == static_cast<std::size_t>(tex.width) * tex.height * 4 && tex.width > 0) {
+    } else if (hasPixels) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width, tex.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      tex.pixels.data());
     } else {
