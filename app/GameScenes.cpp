@@ -1,10 +1,10 @@
 #include "app/GameScenes.h"
 
 #include "app/DemoScene.h"
-#include "core/LoadingScene.h"
-#include "core/PlaceholderScene.h"
+#include "scenes/loading/LoadingScene.h"
+#include "scenes/placeholder/PlaceholderScene.h"
 #include "engine/core/SceneManager.h"
-#include "scenes/GameTemplates.h"
+#include "scenes/templates/GameTemplates.h"
 
 std::string GameScenes::RegisterAll(engine::SceneManager& scenes, bool demo) {
     GameTemplates::RegisterAll();

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/SaveCipher.h"
+#include "core/save/SaveCipher.h"
 
 struct BenchSaveFolder {
     explicit BenchSaveFolder(const std::string& prefix) {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "BenchSaveFolder.h"
-#include "core/MasterDataFiles.h"
-#include "core/MasterDataTables.h"
-#include "core/PlayerState.h"
-#include "core/SaveDataBase.h"
+#include "core/data/MasterDataFiles.h"
+#include "core/data/MasterDataTables.h"
+#include "core/player/PlayerState.h"
+#include "core/save/SaveDataBase.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -18,7 +18,7 @@ namespace {
 struct World {
     World() { MasterDataFiles::LoadInto(data, TORMINAZ_SOURCE_ASSETS); }
 
-    PlayerState::Definitions Defs() const { return {&data.GetIbd(), &data.GetEbd(), &data.GetDfd()}; }
+    PlayerState::Definitions Defs() const { return {&data.GetIbdList(), &data.GetEbd(), &data.GetDfd()}; }
 
     // A state as full as play makes it, stored and written to the file.
     void WriteFullSave() {

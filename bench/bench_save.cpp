@@ -6,8 +6,8 @@
 #include <string>
 
 #include "BenchSaveFolder.h"
-#include "core/SaveCipher.h"
-#include "core/SaveDataBase.h"
+#include "core/save/SaveCipher.h"
+#include "core/save/SaveDataBase.h"
 
 namespace {
 

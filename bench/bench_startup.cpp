@@ -6,8 +6,8 @@
 
 #include <unistd.h>
 
-#include "core/LoadingScene.h"
-#include "core/PlaceholderScene.h"
+#include "scenes/loading/LoadingScene.h"
+#include "scenes/placeholder/PlaceholderScene.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"

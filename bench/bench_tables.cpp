@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "core/CharaIds.h"
-#include "core/MasterDataFiles.h"
-#include "core/MasterDataTables.h"
+#include "core/data/CharaIds.h"
+#include "core/data/MasterDataFiles.h"
+#include "core/data/MasterDataTables.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void BM_LoadShippedTables(benchmark::State& state) {
             state.SkipWithError(e.what());
             break;
         }
-        benchmark::DoNotOptimize(data.GetIbd().data());
+        benchmark::DoNotOptimize(data.GetIbdList().data());
     }
 }
 BENCHMARK(BM_LoadShippedTables)->Unit(benchmark::kMillisecond);
@@ -76,7 +76,7 @@ void BM_LoadGeneratedTables(benchmark::State& state) {
     for (auto _ : state) {
         MasterDataTables data;
         data.Load(sources);
-        benchmark::DoNotOptimize(data.GetIbd().data());
+        benchmark::DoNotOptimize(data.GetIbdList().data());
     }
 }
 BENCHMARK(BM_LoadGeneratedTables)->Unit(benchmark::kMillisecond);

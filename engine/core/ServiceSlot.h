@@ -1,11 +1,13 @@
 // A replaceable service: the one installed, else a default of its own. Installing returns
-// the service it replaces, so a caller can put that one back.
+// the service it replaces, so a caller can put that one back. ScopedInstall does that for
+// a scope, for any service that offers a static Install.
 #pragma once
+#include <type_traits>
 #include <utility>
 
 namespace engine {
 
-template <class T, class Default = T>
+template <class T, class Default = std::remove_const_t<T>>
 class ServiceSlot {
 public:
     template <class... Args>
@@ -20,6 +22,20 @@ public:
 private:
     Default default_;
     T* installed_ = nullptr;
+};
+
+// Installs a service through `std::remove_const_t<T>::Install(T*)` for the lifetime of a
+// scope and puts the previous one back.
+template <class T>
+class ScopedInstall {
+public:
+    explicit ScopedInstall(T& service) : previous_(std::remove_const_t<T>::Install(&service)) {}
+    ~ScopedInstall() { std::remove_const_t<T>::Install(previous_); }
+    ScopedInstall(const ScopedInstall&) = delete;
+    ScopedInstall& operator=(const ScopedInstall&) = delete;
+
+private:
+    T* previous_;
 };
 
 }  // namespace engine

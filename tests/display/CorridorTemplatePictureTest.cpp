@@ -12,10 +12,10 @@
 
 #include <unistd.h>
 
-#include "dungeon/BlockTemplates.h"
-#include "dungeon/DamageTextTemplate.h"
-#include "dungeon/DungeonMaterials.h"
-#include "dungeon/SignTemplate.h"
+#include "dungeon/map/BlockTemplates.h"
+#include "dungeon/panels/DamageTextTemplate.h"
+#include "dungeon/map/DungeonMaterials.h"
+#include "dungeon/map/SignTemplate.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"

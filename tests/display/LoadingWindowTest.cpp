@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "core/LoadingScene.h"
-#include "core/PlaceholderScene.h"
+#include "scenes/loading/LoadingScene.h"
+#include "scenes/placeholder/PlaceholderScene.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/platform/Base64.h"
-#include "core/HiddenStringDecoder.h"
-#include "core/SaveCipherSetup.h"
+#include "core/save/HiddenStringDecoder.h"
+#include "core/save/SaveCipherSetup.h"
 
 namespace {
 

@@ -1,0 +1,11 @@
+#include "core/player/AilmentTable.h"
+
+int AilmentTable::Duration(AilmentKind kind) {
+    switch (kind) {
+        case AilmentKind::POISON: return 4;
+        case AilmentKind::MAHI: return 3;
+        case AilmentKind::FUIN: return 3;
+        case AilmentKind::YAKU: return 4;
+    }
+    return 0;
+}

@@ -1,0 +1,36 @@
+#include "core/services/AsyncLoadRoutine.h"
+
+#include "core/services/LoadSceneMaster.h"
+#include "core/data/MasterGameData.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+
+namespace {
+constexpr double kLoadedProgress = 0.9;
+constexpr const char* kFallbackScene = "TitleScene";
+}  // namespace
+
+bool AsyncLoadRoutine::Step() {
+    if (step_ == 0) {
+        engine::SceneManager& scenes = master_.Scenes();
+        const MasterGameData* data = MasterGameData::It();
+        std::string target = data ? data->nextSceneName : std::string();
+        if (!scenes.IsRegistered(target)) {
+            // Never leave the player on the loading sheet: go to the title instead.
+            engine::Log::Error("loading: no scene is called \"" + target + "\"; loading " + kFallbackScene);
+            target = kFallbackScene;
+        }
+        master_.loadOperation = scenes.LoadSceneInBackground(target);
+        if (!master_.loadOperation) {
+            step_ = 2;
+            return false;
+        }
+    }
+    if (master_.loadOperation->Progress() < kLoadedProgress) {
+        step_ = 1;
+        return true;
+    }
+    master_.loadOperation->AllowActivation();
+    step_ = 2;
+    return false;
+}
