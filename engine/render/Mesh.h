@@ -9,7 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/render/GpuResource.h"
+#include "engine/res/GpuResource.h"
 
 namespace engine {
 
