@@ -1,5 +1,5 @@
 // A triangle mesh built from code: positions, normals and texture coordinates per vertex,
-// counter-clockwise front faces. Boxes and quads serve the block templates and sprites.
+// counter-clockwise front faces. Boxes and quads serve templates built of boxes, and sprites.
 #pragma once
 #include <cstdint>
 #include <memory>
