@@ -13,13 +13,13 @@ function(game_library name dir)
   layer_expose(${name} ${folder})
 endfunction()
 
-# game_tests(NAME DIR LINKS...): one GoogleTest binary of every .cpp below DIR, linking
-# LINKS (the libraries its tests include, test_support among them where they use it).
+# game_tests(NAME DIR LINKS...): one GoogleTest binary of every .cpp below DIR, with the
+# test support and LINKS (the libraries its tests include).
 function(game_tests name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(srcs)
     add_executable(${name} ${srcs})
-    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE test_support ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}" "${dir}")
     layer_paths(${name} ${folder})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

@@ -44,7 +44,7 @@ function(layer_expose target)
   layer_paths(${target} ${paths})
 endfunction()
 
-# Writes the table the layer check reads: "name|paths|linked libraries" per target.
+# Writes the table the layer check reads: "name|type|paths|linked libraries" per target.
 function(layer_write_table)
   get_property(targets GLOBAL PROPERTY TORMINAZ_LAYER_TARGETS)
   list(REMOVE_DUPLICATES targets)
@@ -56,7 +56,7 @@ function(layer_write_table)
     else()
       set(links LINK_LIBRARIES)
     endif()
-    string(APPEND lines "${t}|$<JOIN:$<TARGET_PROPERTY:${t},LAYER_PATHS>,;>|$<JOIN:$<TARGET_PROPERTY:${t},${links}>,;>\n")
+    string(APPEND lines "${t}|${type}|$<JOIN:$<TARGET_PROPERTY:${t},LAYER_PATHS>,;>|$<JOIN:$<TARGET_PROPERTY:${t},${links}>,;>\n")
   endforeach()
   file(GENERATE OUTPUT "${TORMINAZ_LAYER_TABLE}" CONTENT "${lines}")
 endfunction()

@@ -70,8 +70,8 @@ TEST(TreeCheck, ReportsEachWrongIncludeAndLinkOfTheFixtureOnce) {
     std::vector<std::string> lines;
     for (const Violation& v : check.Run()) lines.push_back(v.Text());
     // Includes inside comments and raw strings and in angle brackets are not counted; the
-    // fixture's own includes that keep to the rules (engine/ui of engine/core, the test
-    // support from a test) are not reported.
+    // fixture's own includes that keep to the rules (engine/core from engine/ui, the test
+    // support from a test) are not reported, nor a library a program links without using.
     const std::string engineOrder = "(core < platform < res < audio < render < input < ui < script < backend)";
     const std::string gameOrder = "(engine < core < dungeon < menus < scenes < app)";
     const std::vector<std::string> expected{
@@ -89,6 +89,7 @@ TEST(TreeCheck, ReportsEachWrongIncludeAndLinkOfTheFixtureOnce) {
         "engine/extra/Thing.h: its folder has no place in the layer order (tools/layercheck/LayerRules.cpp)",
         "tests/core/SaveTest.cpp:3: #include \"dungeon/Map.h\": tests/core may include what core may, and "
         "tests/support: core sits below dungeon " + gameOrder,
+        "tests/core/SaveTest.cpp:4: #include \"engine/core/Clock.h\": core_tests includes engine but does not link it",
         "tests/support/Driver.h:3: #include \"core/Save.h\": tests/support serves the tests of every layer and "
         "includes only the engine",
     };

@@ -65,14 +65,19 @@ bool TreeCheck::ReadLibraries(const fs::path& table, std::string& error) {
     for (std::string line; std::getline(in, line);) {
         ++number;
         if (line.empty() || line[0] == '#') continue;
-        const std::size_t a = line.find('|'), b = a == std::string::npos ? a : line.find('|', a + 1);
-        if (b == std::string::npos) {
-            error = table.string() + ":" + std::to_string(number) + ": not name|paths|links";
+        std::vector<std::string> fields;
+        std::stringstream cells(line);
+        for (std::string field; std::getline(cells, field, '|');) fields.push_back(field);
+        if (line.back() == '|') fields.emplace_back();
+        if (fields.size() != 4) {
+            error = table.string() + ":" + std::to_string(number) + ": not name|type|paths|links";
             return false;
         }
-        Library& lib = libraries_[line.substr(0, a)];
-        lib.paths = SplitList(line.substr(a + 1, b - a - 1));
-        lib.links = SplitList(line.substr(b + 1));
+        Library& lib = libraries_[fields[0]];
+        const std::string suffix = "LIBRARY";
+        lib.isLibrary = fields[1].size() >= suffix.size() && fields[1].compare(fields[1].size() - suffix.size(), suffix.size(), suffix) == 0;
+        lib.paths = SplitList(fields[2]);
+        lib.links = SplitList(fields[3]);
     }
     return true;
 }
@@ -143,8 +148,10 @@ std::vector<Violation> TreeCheck::Run() const {
                 out.push_back({file, inc.line, inc.path, owner + " includes " + targetOwner + " but does not link it"});
         }
     }
+    // A program may link more than it includes (a test binary takes the test support
+    // whether or not each of its tests uses it); a library links what it includes only.
     for (const auto& [name, lib] : libraries_)
-        for (const std::string& link : lib.links) {
+        for (const std::string& link : lib.isLibrary ? lib.links : std::vector<std::string>{}) {
             const auto linked = libraries_.find(link);
             if (linked == libraries_.end() || linked->second.paths.empty()) continue;  // no headers of ours
             if (!used[name].count(link)) out.push_back({"", 0, "", name + " links " + link + " but includes nothing of it"});

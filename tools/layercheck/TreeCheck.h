@@ -1,5 +1,6 @@
 // Checks every source and header of a tree against the layer rules and, when given the
-// build's table of libraries, that each library links exactly the libraries it includes.
+// build's table of targets, that each library links exactly the libraries it includes and
+// each program (a test binary, a tool) links at least those it includes.
 //
 // An include is resolved as the compiler does for quotes: beside the including file, then
 // from the tree's root, then from tests/ (the include root of the test support). A folder
@@ -25,12 +26,12 @@ class TreeCheck {
 public:
     explicit TreeCheck(std::filesystem::path root) : root_(std::move(root)) {}
 
-    // Reads the libraries of the build, one per line:
-    //     name|path;path...|linked;linked...
-    // with paths (folders or single files) relative to the root and the libraries the
-    // target links; names that are not in the table (system libraries) are not checked.
-    // A file belongs to the library with the longest path that holds it. False with
-    // `error` set when the table cannot be read.
+    // Reads the targets of the build, one per line:
+    //     name|type|path;path...|linked;linked...
+    // with CMake's type (a library's ends in "LIBRARY"), paths (folders or single files)
+    // relative to the root and the libraries the target links; names that are not in the
+    // table (system libraries) are not checked. A file belongs to the target with the
+    // longest path that holds it. False with `error` set when the table cannot be read.
     bool ReadLibraries(const std::filesystem::path& table, std::string& error);
 
     // Every violation, sorted by file and line.
@@ -39,6 +40,7 @@ public:
 
 private:
     struct Library {
+        bool isLibrary = true;
         std::vector<std::string> paths;
         std::vector<std::string> links;
     };
