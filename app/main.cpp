@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
+#include "app/InterfaceFont.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
@@ -49,6 +50,7 @@ int Run(const CommandLine& options) {
         backendOptions.title = "トルミナズ";
         backendOptions.width = 1280;
         backendOptions.height = 720;
+        backendOptions.font = kInterfaceFont;
         backend = engine::CreateSdlBackend(backendOptions);
         if (!backend) {
             std::cerr << "torminaz: cannot open the game window\n";

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/DemoScene.h"
+#include "app/InterfaceFont.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/DrawList.h"
@@ -31,6 +32,7 @@ World* Open() {
         options.width = 1280;
         options.height = 720;
         options.vsync = false;
+        options.font = kInterfaceFont;
         w->backend = engine::CreateSdlBackend(options);
         w->scenes = std::make_unique<engine::SceneManager>();
         w->scenes->Register("Heavy", [](engine::Scene& s) { DemoScene::BuildSized(s, 2000, 200); });

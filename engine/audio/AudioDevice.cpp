@@ -3,7 +3,8 @@
 
 #include <utility>
 
-#include "engine/backend/headless/SilentAudioDevice.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/res/AudioClips.h"
 
 namespace engine {
 
@@ -16,6 +17,11 @@ AudioDevice& AudioDevice::Current() {
     return g_current ? *g_current : silent;
 }
 
-AudioDevice* AudioDevice::SetCurrent(AudioDevice* device) { return std::exchange(g_current, device); }
+AudioDevice* AudioDevice::SetCurrent(AudioDevice* device) {
+    // Clips read from now on are made ready by the device then in use; the silent one has
+    // nothing to prepare, so until a device is set no preparer is needed.
+    AudioClips::SetPreparer([](const AudioClip& clip) { Current().Prepare(clip); });
+    return std::exchange(g_current, device);
+}
 
 }  // namespace engine

@@ -21,7 +21,8 @@ public:
     // Opens the output again with a buffer of that many samples; voices stop.
     virtual bool Reset(int bufferSamples) = 0;
 
-    // The device in use; the silent one when no back end has set another.
+    // The device in use; the silent one (SilentAudioDevice) when no back end has set another.
+    // Clips read while a device is in use are prepared by it.
     static AudioDevice& Current();
     static AudioDevice* SetCurrent(AudioDevice* device);
 };

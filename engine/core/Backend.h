@@ -9,11 +9,17 @@ namespace engine {
 
 class SceneManager;
 
+// How the program wants its window: what a windowed back end opens; the headless one
+// needs none of it.
 struct BackendOptions {
     std::string title = "game";
-    int width = 960;
-    int height = 540;
+    // The window's size in pixels at the start (it can be resized).
+    int width = 1280;
+    int height = 720;
     bool vsync = true;
+    // The interface font, a resource path without extension (.ttf or .otf) under the asset
+    // roots; without one, texts are not drawn.
+    std::string font;
 };
 
 class Backend {

@@ -1,7 +1,7 @@
 // The player's input as the game reads it during a frame: keys pressed, held and released
 // in this frame, and the pointer (primary mouse button or a touch): whether a press began
-// or ended in this frame, whether it is held, and where it is in canvas units (960 x 540,
-// origin at the bottom-left). Back ends feed it; tests feed it the same way.
+// or ended in this frame, whether it is held, and where it is in canvas units (on the
+// reference canvas, origin at the bottom-left). Back ends feed it; tests feed it the same way.
 #pragma once
 #include <array>
 

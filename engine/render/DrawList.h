@@ -55,7 +55,8 @@ struct CameraView {
     std::vector<SpriteDraw> sprites;
 };
 
-// One interface element in canvas units (origin bottom-left, y up, 960 x 540 reference).
+// One interface element in canvas units (origin bottom-left, y up; the reference canvas
+// of ui/Canvas.h).
 struct UiDraw {
     enum class Kind { Image, Text } kind = Kind::Image;
     glm::vec2 min{0.0f};  // bottom-left corner

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -10,11 +11,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiTree.h"
 
 namespace engine {
+
+namespace {
+FrameCollector::Overlay g_overlay = nullptr;
+}  // namespace
+
+FrameCollector::Overlay FrameCollector::SetOverlay(Overlay overlay) { return std::exchange(g_overlay, overlay); }
 
 void FrameCollector::Collect(const SceneManager& scenes, int screenWidth, int screenHeight, DrawList& out) {
     out.Clear();
@@ -68,27 +72,7 @@ void FrameCollector::Collect(const SceneManager& scenes, int screenWidth, int sc
         }
     }
 
-    for (const UiElement& e : UiTree::Collect(scenes)) {
-        UiDraw d;
-        d.min = e.rect.min;
-        d.max = e.rect.max;
-        d.color = e.graphic->color;
-        if (auto* img = dynamic_cast<const Image*>(e.graphic)) {
-            d.kind = UiDraw::Kind::Image;
-            d.sprite = img->sprite.get();
-            d.borderScale = e.rect.scale.x;
-        } else if (auto* txt = dynamic_cast<const Text*>(e.graphic)) {
-            d.kind = UiDraw::Kind::Text;
-            d.text = txt->text;
-            d.fontSize = txt->fontSize * e.rect.scale.y;
-            d.alignment = txt->alignment;
-            d.richText = txt->richText;
-            d.lineSpacing = txt->lineSpacing;
-        } else {
-            continue;
-        }
-        out.ui.push_back(std::move(d));
-    }
+    if (g_overlay) g_overlay(scenes, out);
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // A triangle mesh built from code: positions, normals and texture coordinates per vertex,
-// counter-clockwise front faces. Boxes and quads serve the block templates and sprites.
+// counter-clockwise front faces. Boxes and quads serve templates built of boxes, and sprites.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -9,7 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/render/GpuResource.h"
+#include "engine/res/GpuResource.h"
 
 namespace engine {
 

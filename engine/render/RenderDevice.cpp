@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "engine/backend/headless/HeadlessRenderDevice.h"
+#include "engine/render/HeadlessRenderDevice.h"
 
 namespace engine {
 

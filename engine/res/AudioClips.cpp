@@ -2,8 +2,8 @@
 #include "engine/res/AudioClips.h"
 
 #include <set>
+#include <utility>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/res/MissingAssetLog.h"
 #include "engine/res/Resources.h"
 
@@ -11,7 +11,8 @@ namespace engine {
 
 namespace {
 const std::vector<std::string> kExtensions{".wav", ".ogg"};
-}
+AudioClips::Preparer g_preparer = nullptr;
+}  // namespace
 
 ResourceCache<AudioClip>& AudioClips::Cache() {
     static ResourceCache<AudioClip> cache;
@@ -39,7 +40,7 @@ std::shared_ptr<AudioClip> AudioClips::Load(std::string_view path) {
         failed.insert(key);
         return nullptr;
     }
-    AudioDevice::Current().Prepare(*clip);
+    if (g_preparer) g_preparer(*clip);
     Cache().Put(key, clip);
     return clip;
 }
@@ -52,5 +53,7 @@ std::vector<std::shared_ptr<AudioClip>> AudioClips::LoadAll(std::string_view fol
 }
 
 std::size_t AudioClips::UnloadUnused() { return Cache().UnloadUnused(); }
+
+AudioClips::Preparer AudioClips::SetPreparer(Preparer preparer) { return std::exchange(g_preparer, preparer); }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Resources by path under a list of asset roots (searched in order; the first root that has
-// a file wins). A resource path has no extension: "data/itemdata" is the file
-// "data/itemdata.txt" under a root. Text assets are cached by path. Loaders of other kinds
+// a file wins). A resource path has no extension: "data/items" is the file
+// "data/items.txt" under a root. Text assets are cached by path. Loaders of other kinds
 // (sprites, clips) find their files through Resolve and ListFolder and keep their own
 // ResourceCache, registering an unloader so that UnloadUnused reaches them.
 #pragma once
@@ -28,7 +28,7 @@ public:
     // the first root that has it.
     std::optional<std::filesystem::path> Resolve(std::string_view path, const std::vector<std::string>& extensions) const;
     // Every file directly in a folder across all roots whose extension is one of those
-    // given, as resource paths ("Audio/SE/pi"), sorted by name; a name found under an
+    // given, as resource paths ("Audio/SE/click"), sorted by name; a name found under an
     // earlier root hides the same name under a later one.
     std::vector<std::string> ListFolder(std::string_view folder, const std::vector<std::string>& extensions) const;
 

@@ -1,5 +1,5 @@
-// Sprites by resource path: "image/faces/cst_lume" is image/faces/cst_lume.png under an
-// asset root. A picture may be a sheet: a text file beside it, "<name>.sheet.txt", lists
+// Sprites by resource path: "image/faces/hero" is image/faces/hero.png under an asset
+// root. A picture may be a sheet: a text file beside it, "<name>.sheet.txt", lists
 // its sprites in stored order, one per line, either
 //     <sprite name> <x> <y> <width> <height>     (pixels from the picture's top-left)
 // or  grid <cell width> <cell height> [count]    (cells left to right, top to bottom,

@@ -1,5 +1,5 @@
 // Templates: functions that build an object tree, registered under a resource path
-// ("prefab/Block_floor") and instantiated at a position and rotation under a parent.
+// ("prefab/Crate") and instantiated at a position and rotation under a parent.
 #pragma once
 #include <functional>
 #include <map>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/GpuResource.h"
+#include "engine/res/GpuResource.h"
 
 namespace engine {
 

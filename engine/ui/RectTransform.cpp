@@ -32,7 +32,7 @@ CanvasRect RectTransform::Place(const CanvasRect& parent) const {
     return r;
 }
 
-CanvasRect RectTransform::CanvasBounds() { return {{0.0f, 0.0f}, {960.0f, 540.0f}, {1.0f, 1.0f}}; }
+CanvasRect RectTransform::CanvasBounds() { return {{0.0f, 0.0f}, {Canvas::kWidth, Canvas::kHeight}, {1.0f, 1.0f}}; }
 
 CanvasRect RectTransform::InParent(const SceneObject& object, const CanvasRect& parent) {
     if (const auto* rt = object.GetComponent<RectTransform>()) return rt->Place(parent);

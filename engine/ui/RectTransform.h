@@ -44,7 +44,7 @@ public:
     static CanvasRect InParent(const SceneObject& object, const CanvasRect& parent);
     // The rectangle of any object in canvas units, from its canvas down. An object
     // without a rectangle takes its parent's; outside a canvas the parent is the whole
-    // 960 x 540 canvas.
+    // reference canvas (Canvas::kWidth x kHeight).
     static CanvasRect WorldRect(const SceneObject& object);
     static CanvasRect CanvasBounds();
     // Where an object stands on the canvas, in canvas units: the pivot point of its rectangle

@@ -5,6 +5,8 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -35,6 +37,30 @@ std::vector<UiElement> UiTree::Collect(const SceneManager& scenes) {
     std::vector<UiElement> out;
     for (const Canvas* c : canvases) Walk(c->Object(), RectTransform::CanvasBounds(), true, out);
     return out;
+}
+
+void UiTree::AppendDraws(const SceneManager& scenes, DrawList& out) {
+    for (const UiElement& e : Collect(scenes)) {
+        UiDraw d;
+        d.min = e.rect.min;
+        d.max = e.rect.max;
+        d.color = e.graphic->color;
+        if (auto* img = dynamic_cast<const Image*>(e.graphic)) {
+            d.kind = UiDraw::Kind::Image;
+            d.sprite = img->sprite.get();
+            d.borderScale = e.rect.scale.x;
+        } else if (auto* txt = dynamic_cast<const Text*>(e.graphic)) {
+            d.kind = UiDraw::Kind::Text;
+            d.text = txt->text;
+            d.fontSize = txt->fontSize * e.rect.scale.y;
+            d.alignment = txt->alignment;
+            d.richText = txt->richText;
+            d.lineSpacing = txt->lineSpacing;
+        } else {
+            continue;
+        }
+        out.ui.push_back(std::move(d));
+    }
 }
 
 Graphic* UiTree::HitTest(const SceneManager& scenes, glm::vec2 point) {

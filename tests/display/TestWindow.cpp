@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/InterfaceFont.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/res/Texture.h"
@@ -14,6 +15,7 @@ std::unique_ptr<engine::Backend> TestWindow::Open(const std::string& title) {
     options.width = 1280;
     options.height = 720;
     options.vsync = false;
+    options.font = kInterfaceFont;
     return engine::CreateSdlBackend(options);
 }
 

@@ -1,5 +1,5 @@
-// The real window of the picture tests (1280 x 720, no vsync) and its frames read back as
-// RGBA pixels from screenshots.
+// The real window of the picture tests (1280 x 720, no vsync, the game's interface font)
+// and its frames read back as RGBA pixels from screenshots.
 #pragma once
 #include <cstdint>
 #include <memory>

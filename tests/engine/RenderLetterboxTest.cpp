@@ -1,7 +1,7 @@
 // The 16:9 picture in windows of other shapes, and window points in canvas units.
 #include <gtest/gtest.h>
 
-#include "engine/render/Letterbox.h"
+#include "engine/ui/Letterbox.h"
 
 using engine::Letterbox;
 using engine::PixelArea;

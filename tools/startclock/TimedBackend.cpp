@@ -1,4 +1,4 @@
-#include "tools/startclock/TimedBackend.h"
+#include "TimedBackend.h"
 
 #include "engine/core/SceneManager.h"
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/GameScenes.h"
+#include "app/InterfaceFont.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
@@ -20,7 +21,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "engine/res/Resources.h"
-#include "tools/startclock/TimedBackend.h"
+#include "TimedBackend.h"
 
 namespace {
 constexpr const char* kStartVariable = "STARTCLOCK_T0_NS";
@@ -41,6 +42,7 @@ int Measure(const std::string& scene, std::int64_t startNs) {
     options.title = "トルミナズ";
     options.width = 1280;
     options.height = 720;
+    options.font = kInterfaceFont;
     const std::int64_t mainNs = NowNs();
     auto window = engine::CreateSdlBackend(options);
     if (!window) return 1;

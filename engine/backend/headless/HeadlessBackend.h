@@ -1,23 +1,27 @@
 // The back end without window or sound device: frames run as fast as they can, nothing is
-// drawn, and the screen has a fixed size that tests may change.
+// drawn (the default render and sound devices stay in use), and the screen has a fixed size
+// that tests may change: the reference canvas's unless given.
 #pragma once
 #include <cstdint>
 
+#include "engine/backend/common/BackendWiring.h"
 #include "engine/core/Backend.h"
-#include "engine/input/FrameInput.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
 class HeadlessBackend : public Backend {
 public:
-    explicit HeadlessBackend(int width = 960, int height = 540) : width_(width), height_(height) {}
+    explicit HeadlessBackend(int width = static_cast<int>(Canvas::kWidth), int height = static_cast<int>(Canvas::kHeight))
+        : width_(width), height_(height) {}
 
     bool PollEvents() override {
-        FrameInput::BeginStep();
+        BackendWiring::BeginStep();
         return !quitAsked_;
     }
     void Draw(SceneManager&) override { ++framesDrawn_; }
-    void Present() override { FrameInput::EndStep(); }
+    void Present() override { Input::EndFrame(); }
     bool IsHeadless() const override { return true; }
     bool KeepsRealTime() const override { return false; }
     int ScreenWidth() const override { return width_; }
@@ -29,6 +33,7 @@ public:
     std::int64_t FramesDrawn() const { return framesDrawn_; }
 
 private:
+    BackendWiring wiring_;
     int width_;
     int height_;
     bool quitAsked_ = false;

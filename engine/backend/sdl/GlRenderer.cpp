@@ -16,7 +16,7 @@
 
 #include "engine/backend/sdl/FontAtlas.h"
 #include "engine/core/Log.h"
-#include "engine/render/Letterbox.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 
@@ -480,7 +480,7 @@ void GlRenderer::DrawUi(const std::vector<UiDraw>& ui) {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(uiVao_);
     uiTexture_ = nullptr;
-    const float scale = static_cast<float>(area_.width) / 960.0f;
+    const float scale = static_cast<float>(area_.width) / Canvas::kWidth;
     const float ox = static_cast<float>(area_.x), oy = static_cast<float>(area_.y);
     for (const auto& d : ui) {
         if (d.color.a <= 0.0f) continue;

@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/Letterbox.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/ui/Letterbox.h"
 
 namespace engine {
 
@@ -25,8 +25,9 @@ public:
 
     // Window size in pixels; the picture area is the largest centred 16:9 rectangle.
     void SetWindowSize(int width, int height);
-    int ScreenWidth() const override { return area_.width; }
-    int ScreenHeight() const override { return area_.height; }
+    // Size of the picture area in pixels.
+    int ScreenWidth() const { return area_.width; }
+    int ScreenHeight() const { return area_.height; }
     // Picture area in window pixels from the bottom-left.
     const PixelArea& Area() const { return area_; }
 

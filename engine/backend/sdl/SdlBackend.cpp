@@ -15,13 +15,12 @@
 #include "engine/backend/sdl/MixerAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/FrameInput.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameCollector.h"
-#include "engine/render/Letterbox.h"
 #include "engine/res/MissingAssetLog.h"
 #include "engine/res/Resources.h"
 #include "engine/res/Sprites.h"
+#include "engine/ui/Letterbox.h"
 
 namespace engine {
 
@@ -93,8 +92,9 @@ SdlBackend::SdlBackend(const BackendOptions& options) {
     TTF_Init();
 
     std::string font;
-    if (auto f = Resources::Current().Resolve(kFont, {".ttf", ".otf"})) font = f->string();
-    else MissingAssetLog::Report("font", kFont);
+    if (options.font.empty()) Log::Warning("no interface font given: texts are not drawn");
+    else if (auto f = Resources::Current().Resolve(options.font, {".ttf", ".otf"})) font = f->string();
+    else MissingAssetLog::Report("font", options.font);
     renderer_ = std::make_unique<GlRenderer>(font);
     UpdateSize();
     RenderDevice::SetCurrent(renderer_.get());
@@ -173,7 +173,7 @@ bool SdlBackend::PollEvents() {
             default: break;
         }
     }
-    FrameInput::BeginStep();
+    BackendWiring::BeginStep();
     return keepGoing;
 }
 

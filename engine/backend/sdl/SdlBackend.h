@@ -2,12 +2,13 @@
 // screen), the 16:9 picture letterboxed in it, drawing synchronised with the display, the
 // pointer and keys fed to Input, sound through SDL2_mixer (silent when there is no sound
 // device). The screen the game sees is the 16:9 picture area. Closing the window ends the
-// main loop.
+// main loop. The program names the window's title, size and interface font (BackendOptions).
 #pragma once
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "engine/backend/common/BackendWiring.h"
 #include "engine/core/Backend.h"
 #include "engine/render/DrawList.h"
 
@@ -22,9 +23,6 @@ class Texture;
 
 class SdlBackend : public Backend {
 public:
-    // The interface font, a resource path without extension (.ttf or .otf).
-    static constexpr const char* kFont = "fonts/DotGothic16-Regular";
-
     explicit SdlBackend(const BackendOptions& options);
     ~SdlBackend() override;
     bool Ok() const { return renderer_ != nullptr; }
@@ -48,6 +46,7 @@ private:
     void UpdateSize();
     glm::vec2 ToCanvas(int x, int y) const;
 
+    BackendWiring wiring_;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<GlRenderer> renderer_;

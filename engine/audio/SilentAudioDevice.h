@@ -1,5 +1,6 @@
-// The headless sound output: plays nothing, but hands out voice ids and remembers the last
-// buffer size asked for, so sources and tests work without a sound device.
+// The sound output when no back end has set one (and on the headless back end): plays
+// nothing, but hands out voice ids and remembers the last buffer size asked for, so sources
+// and tests work without a sound device.
 #pragma once
 #include "engine/audio/AudioDevice.h"
 

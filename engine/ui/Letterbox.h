@@ -1,6 +1,6 @@
-// The 16:9 picture area inside a window of any shape: the largest centred 16:9 rectangle,
-// with bars at the sides or above and below, and the mapping of window points to canvas
-// units (960 x 540, origin at the bottom-left).
+// The picture area inside a window of any shape: the largest centred rectangle of the
+// reference canvas's shape (16:9), with bars at the sides or above and below, and the
+// mapping of window points to canvas units (origin at the bottom-left).
 #pragma once
 #include <glm/vec2.hpp>
 
@@ -15,7 +15,7 @@ class Letterbox {
 public:
     static PixelArea Fit(int windowWidth, int windowHeight);
     // A point in window pixels from the bottom-left to canvas units; points on the bars
-    // fall outside 0..960 x 0..540.
+    // fall outside the canvas.
     static glm::vec2 ToCanvas(const PixelArea& area, float x, float y);
 };
 

@@ -1,5 +1,5 @@
 // The headless render device.
-#include "engine/backend/headless/HeadlessRenderDevice.h"
+#include "engine/render/HeadlessRenderDevice.h"
 
 #include "engine/core/Log.h"
 

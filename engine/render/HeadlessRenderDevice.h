@@ -1,4 +1,5 @@
-// The headless render device: no window, draws nothing, reports a 960 x 540 screen.
+// The render device when no back end has set one (and on the headless back end): no
+// window, draws nothing, has no picture to save.
 #pragma once
 #include "engine/render/RenderDevice.h"
 
@@ -6,8 +7,6 @@ namespace engine {
 
 class HeadlessRenderDevice : public RenderDevice {
 public:
-    int ScreenWidth() const override { return 960; }
-    int ScreenHeight() const override { return 540; }
     void Draw(const DrawList&) override {}
     bool SaveScreenshot(const std::string& path) override;
 };

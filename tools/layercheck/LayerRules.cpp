@@ -1,0 +1,118 @@
+// The layer order of the tree.
+#include "LayerRules.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+// Lowest first: a folder may include the folders before it, never those after it. The back
+// ends share the last place; they include their common part, never each other.
+constexpr std::array<std::string_view, 9> kEngine{"core",  "platform", "res", "audio", "render",
+                                                  "input", "ui",       "script", "backend"};
+constexpr std::array<std::string_view, 3> kBackends{"common", "headless", "sdl"};
+// Above the engine, lowest first.
+constexpr std::array<std::string_view, 5> kGame{"core", "dungeon", "menus", "scenes", "app"};
+// The folders of tests/: the tests of a layer, the shared support and the display tests.
+constexpr std::array<std::string_view, 9> kTests{"engine", "core",    "dungeon", "menus",  "scenes",
+                                                 "app",    "tools",   "support", "display"};
+
+template <std::size_t N>
+int IndexOf(const std::array<std::string_view, N>& list, std::string_view name) {
+    const auto it = std::find(list.begin(), list.end(), name);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+std::vector<std::string_view> Split(std::string_view path) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        parts.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool IsEngine(const std::string& area) { return StartsWith(area, "engine/"); }
+bool IsBackend(const std::string& area) { return StartsWith(area, "engine/backend/"); }
+bool IsGame(const std::string& area) { return IndexOf(kGame, area) >= 0; }
+int EngineRank(const std::string& area) { return IndexOf(kEngine, Split(area)[1]); }
+
+template <std::size_t N>
+std::string Order(std::string_view first, const std::array<std::string_view, N>& list) {
+    std::string out(first);
+    for (std::string_view name : list) out += (out.empty() ? "" : " < ") + std::string(name);
+    return out;
+}
+
+// The rules of a layer itself; `from` is an engine folder, "engine" (any of them, for the
+// engine's tests), a game layer, "tests/support" or "tools".
+std::string BrokenFor(const std::string& from, const std::string& to) {
+    if (from == to) return "";
+    if (from == "engine" || IsEngine(from)) {
+        if (IsGame(to)) return "the engine knows nothing of the game";
+        if (!IsEngine(to)) return "the engine includes only the engine";
+        if (from == "engine") return "";
+        if (EngineRank(to) > EngineRank(from)) return from + " sits below " + to + " (" + LayerRules::EngineOrder() + ")";
+        if (IsBackend(from) && IsBackend(to) && to != "engine/backend/common")
+            return from == "engine/backend/common" ? "engine/backend/common serves every back end and includes none of them"
+                                                   : "back ends do not include each other";
+        return "";
+    }
+    if (IsGame(from)) {
+        if (IsBackend(to))
+            return from == "app" ? "" : "only the program (app) chooses a back end; " + from + " runs on any";
+        if (IsEngine(to)) return "";
+        if (IsGame(to))
+            return IndexOf(kGame, to) > IndexOf(kGame, from)
+                       ? from + " sits below " + to + " (" + LayerRules::GameOrder() + ")"
+                       : "";
+        return "the game includes only the engine and its own lower layers";
+    }
+    if (from == "tests/support")
+        return IsEngine(to) ? "" : "tests/support serves the tests of every layer and includes only the engine";
+    if (from == "tools")
+        return IsEngine(to) || IsGame(to) || to == "tools" ? "" : "tools include only the engine, the game and tools";
+    return "";
+}
+
+}  // namespace
+
+std::optional<std::string> LayerRules::AreaOf(std::string_view path) {
+    const std::vector<std::string_view> parts = Split(path);
+    if (parts.size() < 2) return "";
+    const std::string_view top = parts[0];
+    if (top == "engine") {
+        if (parts.size() < 3) return std::nullopt;
+        if (parts[1] == "backend") {
+            if (parts.size() < 4 || IndexOf(kBackends, parts[2]) < 0) return std::nullopt;
+            return "engine/backend/" + std::string(parts[2]);
+        }
+        if (IndexOf(kEngine, parts[1]) < 0) return std::nullopt;
+        return "engine/" + std::string(parts[1]);
+    }
+    if (IndexOf(kGame, top) >= 0) return std::string(top);
+    if (top == "tests") {
+        if (parts.size() < 3 || IndexOf(kTests, parts[1]) < 0) return std::nullopt;
+        return "tests/" + std::string(parts[1]);
+    }
+    if (top == "bench" || top == "tools") return std::string(top);
+    return "";
+}
+
+std::string LayerRules::Broken(const std::string& from, const std::string& to) {
+    if (from == to || from == "tests/display" || from == "bench") return "";
+    if (StartsWith(from, "tests/") && from != "tests/support") {
+        if (to == "tests/support") return "";
+        const std::string layer = from.substr(6);
+        const std::string reason = BrokenFor(layer, to);
+        return reason.empty() ? "" : from + " may include what " + layer + " may, and tests/support: " + reason;
+    }
+    return BrokenFor(from, to);
+}
+
+std::string LayerRules::EngineOrder() { return Order("", kEngine); }
+std::string LayerRules::GameOrder() { return Order("engine", kGame); }
