@@ -55,6 +55,7 @@ std::int64_t MainLoop::Run(std::optional<std::int64_t> frames) {
                 running = false;
                 break;
             }
+            if (beforeStep_) beforeStep_();
             scenes_.RunFrame();
             ++ran;
             if (QuitRequested()) break;
