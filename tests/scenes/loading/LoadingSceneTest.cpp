@@ -60,8 +60,8 @@ TEST(LoadingScene, OpensWithTheManagersCreatedInOrderBeforeAnyStartAndReachesThe
     EXPECT_EQ(CreationProbe::seen,
               (std::vector<std::string>{"data created", "player created", "sound created", "tables loaded"}));
     EXPECT_EQ(OrderProbe::steps, std::vector<std::string>{"first"});
-    EXPECT_TRUE(world.driver.IsActive("Canvas/LoadingSheet"));
-    EXPECT_EQ(world.driver.TextOf("Canvas/LoadingSheet/Text"), "ロード中…");
+    EXPECT_TRUE(world.driver.IsActive("Canvas/sheet"));
+    EXPECT_EQ(world.driver.TextOf("Canvas/sheet/Text"), "ロード中…");
 
     EXPECT_TRUE(world.driver.RunUntil([&] { return world.driver.ActiveSceneName() == "TitleScene"; }, 10));
     EXPECT_EQ(world.driver.TextOf("Canvas/SceneName"), PlaceholderScene::Caption("TitleScene"));
@@ -92,7 +92,7 @@ TEST(LoadingScene, ASecondVisitKeepsTheFirstManagersAndTheirStateAndEmptiesItsOw
         ASSERT_NE(copy, nullptr) << name;
         EXPECT_EQ(copy->ComponentCount(), 0u) << name;
     }
-    EXPECT_FALSE(world.driver.IsActive("Canvas/LoadingSheet"));  // asked for without the sheet
+    EXPECT_FALSE(world.driver.IsActive("Canvas/sheet"));  // asked for without the sheet
 
     ASSERT_TRUE(world.driver.RunUntil([&] { return world.driver.ActiveSceneName() == "DungeonScene"; }, 10));
     EXPECT_EQ(MasterGameData::It(), data);

@@ -99,7 +99,7 @@ TEST(MasterGameData, LoadNextSceneGoesThroughTheLoadingSceneAtTheEndOfTheFrame) 
     world.driver.RunFrames(1);
     EXPECT_EQ(seenAfter, "TitleScene");
     EXPECT_EQ(world.driver.ActiveSceneName(), "LoadingScene");
-    EXPECT_TRUE(world.driver.IsActive("Canvas/LoadingSheet"));
+    EXPECT_TRUE(world.driver.IsActive("Canvas/sheet"));
     EXPECT_EQ(data->nextSceneName, "ZukanScene");
     ASSERT_TRUE(world.driver.RunUntil([&] { return world.driver.ActiveSceneName() == "ZukanScene"; }, 10));
     EXPECT_EQ(world.driver.TextOf("Canvas/SceneName"), PlaceholderScene::Caption("ZukanScene"));
