@@ -1,5 +1,6 @@
-// The back end without window or sound device: frames run as fast as they can, nothing is
-// drawn, and the screen has a fixed size that tests may change.
+// The back end without window or sound device: frames run as fast as they can unless it is
+// asked to keep real time (a player's headless run), nothing is drawn, and the screen has a
+// fixed size that tests may change.
 #pragma once
 #include <cstdint>
 
@@ -19,7 +20,9 @@ public:
     void Draw(SceneManager&) override { ++framesDrawn_; }
     void Present() override { FrameInput::EndStep(); }
     bool IsHeadless() const override { return true; }
-    bool KeepsRealTime() const override { return false; }
+    bool KeepsRealTime() const override { return realTime_; }
+    // Paces the main loop at one step per 1/60 s of the wall clock, sleeping in between.
+    void KeepRealTime(bool keep) { realTime_ = keep; }
     int ScreenWidth() const override { return width_; }
     int ScreenHeight() const override { return height_; }
 
@@ -32,6 +35,7 @@ private:
     int width_;
     int height_;
     bool quitAsked_ = false;
+    bool realTime_ = false;
     std::int64_t framesDrawn_ = 0;
 };
 
