@@ -81,6 +81,7 @@ int Run(const CommandLine& options) {
         // Without --frames the run ends with the script; with it, at that frame.
         runner = std::make_unique<engine::ScriptRunner>(std::move(*script), options.input, scenes, !options.frames);
         loop.BeforeEachStep([&runner] { runner->BeforeStep(); });
+        loop.AfterEachDraw([&runner] { runner->AfterDraw(); });
     }
     loop.Run(options.frames);
     if (!options.screenshot.empty() && !engine::RenderDevice::Current().SaveScreenshot(options.screenshot)) return 1;

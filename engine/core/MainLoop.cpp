@@ -62,6 +62,7 @@ std::int64_t MainLoop::Run(std::optional<std::int64_t> frames) {
         }
         if (!running) break;
         backend_.Draw(scenes_);
+        if (afterDraw_) afterDraw_();
         backend_.Present();
     }
     Backend::SetActive(previous);

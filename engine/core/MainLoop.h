@@ -20,6 +20,8 @@ public:
     // Called before every fixed step, once the back end has taken that step's input and
     // before the scenes run it: where input of one's own joins the player's (a script).
     void BeforeEachStep(std::function<void()> hook) { beforeStep_ = std::move(hook); }
+    // Called after every frame drawn, before it is presented (a picture of it can be kept).
+    void AfterEachDraw(std::function<void()> hook) { afterDraw_ = std::move(hook); }
 
     // Asks the running loop to end after the current frame (the game's quit command). A
     // non-zero exit code says the program stops on a failure; the first one asked for stays.
@@ -32,6 +34,7 @@ private:
     SceneManager& scenes_;
     Backend& backend_;
     std::function<void()> beforeStep_;
+    std::function<void()> afterDraw_;
 };
 
 }  // namespace engine

@@ -144,10 +144,6 @@ std::string InputScript::KeyNames() {
     return names;
 }
 
-bool InputScript::HasShots() const {
-    return std::any_of(lines_.begin(), lines_.end(), [](const ScriptLine& l) { return l.action == ScriptAction::Shot; });
-}
-
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string& error) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     InputScript script;

@@ -49,7 +49,6 @@ public:
     static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
 
     const std::vector<ScriptLine>& Lines() const { return lines_; }
-    bool HasShots() const;
 
     // The key names a script may use, as written in a script.
     static std::string KeyNames();

@@ -22,10 +22,7 @@ bool Windowed() {
 }  // namespace
 
 ScriptRunner::ScriptRunner(InputScript script, std::string name, SceneManager& scenes, bool endWithScript)
-    : script_(std::move(script)), name_(std::move(name)), scenes_(scenes), endWithScript_(endWithScript) {
-    // Pictures are read back from the screen only when a line will want one.
-    if (script_.HasShots() && Windowed()) RenderDevice::Current().KeepFrames(true);
-}
+    : script_(std::move(script)), name_(std::move(name)), scenes_(scenes), endWithScript_(endWithScript) {}
 
 void ScriptRunner::Next() {
     ++index_;
@@ -34,7 +31,7 @@ void ScriptRunner::Next() {
 
 void ScriptRunner::Fail(const std::string& what) {
     const ScriptLine& line = Current();
-    Log::Error("script " + name_ + ":" + std::to_string(line.number) + ": " + line.text + ": " + what +
+    Log::Error(Where(line) + line.text + ": " + what +
                "; on screen: " + ScreenReader(scenes_).Summary());
     failed_ = true;
     if (endWithScript_) MainLoop::RequestQuit(1);
@@ -52,18 +49,25 @@ void ScriptRunner::Tap(glm::vec2 point) {
     Input::SetPointer(false, point);
 }
 
-void ScriptRunner::Shot(const ScriptLine& line) {
-    const std::string where = "script " + name_ + ":" + std::to_string(line.number) + ": ";
-    if (!Windowed()) {
-        Log::Info(where + "no window in a headless run, so no picture for " + line.name);
+std::string ScriptRunner::Where(const ScriptLine& line) const {
+    return "script " + name_ + ":" + std::to_string(line.number) + ": ";
+}
+
+void ScriptRunner::AfterDraw() {
+    if (!shotWaiting_ || failed_) return;
+    shotWaiting_ = false;
+    const ScriptLine& line = Current();
+    if (!RenderDevice::Current().SaveScreenshot(line.name)) {
+        Fail("the picture could not be written");
         return;
     }
-    if (RenderDevice::Current().SaveScreenshot(line.name)) Log::Info(where + "picture written to " + line.name);
-    else Fail("the picture could not be written");
+    Log::Info(Where(line) + "picture written to " + line.name);
+    Next();
+    TellIfDone();
 }
 
 void ScriptRunner::BeforeStep() {
-    while (!failed_ && index_ < script_.Lines().size()) {
+    while (!failed_ && !shotWaiting_ && index_ < script_.Lines().size()) {
         const ScriptLine& line = Current();
         switch (line.action) {
             case ScriptAction::Key:
@@ -123,23 +127,32 @@ void ScriptRunner::BeforeStep() {
                 ++framesOnLine_;
                 return;
             case ScriptAction::Shot:
-                Shot(line);
-                if (!failed_) Next();
+                if (Windowed()) {
+                    // Pictures are read back from the screen from the first shot on.
+                    RenderDevice::Current().KeepFrames(true);
+                    shotWaiting_ = true;
+                    return;
+                }
+                Log::Info(Where(line) + "no window in a headless run, so no picture for " + line.name);
+                Next();
                 break;
         }
     }
-    if (Finished() && !toldDone_) {
-        toldDone_ = true;
-        Log::Info("script " + name_ + ": every line held, by frame " + std::to_string(scenes_.GetClock().FrameCount()));
-        if (endWithScript_) MainLoop::RequestQuit(0);
-    }
+    TellIfDone();
+}
+
+void ScriptRunner::TellIfDone() {
+    if (!Finished() || toldDone_) return;
+    toldDone_ = true;
+    Log::Info("script " + name_ + ": every line held, by frame " + std::to_string(scenes_.GetClock().FrameCount()));
+    if (endWithScript_) MainLoop::RequestQuit(0);
 }
 
 int ScriptRunner::Close() {
     if (failed_) return 1;
     if (Finished()) return 0;
     const ScriptLine& line = Current();
-    Log::Error("script " + name_ + ":" + std::to_string(line.number) + ": " + line.text +
+    Log::Error(Where(line) + line.text +
                ": the run ended before this line was done; on screen: " + ScreenReader(scenes_).Summary());
     failed_ = true;
     return 1;

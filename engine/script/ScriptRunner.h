@@ -5,7 +5,8 @@
 //
 // A key, click or press takes one frame; a hold as many frames as it holds; a wait its
 // frames; waitfor and expect pass at once when they hold, or wait frame by frame up to their
-// limit. A line that fails is logged once with what was on screen, and the script stops.
+// limit; a shot waits for the next frame drawn (headless, it is skipped). A line that fails
+// is logged once with what was on screen, and the script stops.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -25,6 +26,8 @@ public:
 
     // Runs the script up to the next line that needs a frame to pass.
     void BeforeStep();
+    // Keeps the picture a shot line waits for (MainLoop::AfterEachDraw).
+    void AfterDraw();
 
     bool Finished() const { return index_ >= script_.Lines().size() && !failed_; }
     bool Failed() const { return failed_; }
@@ -39,7 +42,9 @@ private:
     // Whether a waiting line holds now: a shown button or a text for waitfor, a text for expect.
     bool Holds(const ScriptLine& line) const;
     void Tap(glm::vec2 point);
-    void Shot(const ScriptLine& line);
+    std::string Where(const ScriptLine& line) const;
+    // Logs the end of the script once, and ends the run when asked to.
+    void TellIfDone();
 
     InputScript script_;
     std::string name_;
@@ -48,6 +53,7 @@ private:
     std::size_t index_ = 0;
     int framesOnLine_ = 0;  // frames that passed on the current line
     bool failed_ = false;
+    bool shotWaiting_ = false;  // a shot line waits for the next frame drawn
     bool toldDone_ = false;
 };
 
