@@ -85,9 +85,9 @@ SdlBackend::SdlBackend(const BackendOptions& options) {
     ChooseWindowDrivers();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (Unset("DISPLAY") && Unset("WAYLAND_DISPLAY"))
-            WindowFailed("there is no display to show it on (DISPLAY is not set); --headless runs the game without one");
+            WindowFailed("there is no display to show it on (DISPLAY is not set)");
         else
-            WindowFailed(SDL_GetError());
+            WindowFailed(std::string("the display could not be reached (") + SDL_GetError() + ")");
         return;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
