@@ -25,6 +25,8 @@ std::string CommandLine::Parse(int argc, char** argv) {
             headless = true;
         } else if (arg == "--demo") {
             demo = true;
+        } else if (arg == "--verbose") {
+            verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             help = true;
         } else if (arg == "--frames") {
@@ -43,6 +45,8 @@ std::string CommandLine::Parse(int argc, char** argv) {
             if (!value(settingsFile) || settingsFile.empty()) return "--settings needs a file";
         } else if (arg == "--screenshot") {
             if (!value(screenshot) || screenshot.empty()) return "--screenshot needs a file";
+        } else if (arg == "--input") {
+            if (!value(input) || input.empty()) return "--input needs a script file";
         } else {
             return "unknown option \"" + arg + "\"";
         }
@@ -67,5 +71,8 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --data-dir DIR     keep the save file in DIR\n"
            "  --settings FILE    read the settings from FILE (also TORMINAZ_SETTINGS)\n"
            "  --screenshot FILE  with --frames N, write frame N as a PNG picture\n"
+           "  --input FILE       run the script of inputs in FILE; ends after its last line\n"
+           "                     (exit code 1 when a line did not hold) unless --frames N\n"
+           "  --verbose          log info lines too (scene and state changes)\n"
            "  --help             show this list\n";
 }

@@ -8,11 +8,13 @@ struct CommandLine {
     bool headless = false;
     bool help = false;
     bool demo = false;
+    bool verbose = false;  // info lines in the log too
     std::optional<std::int64_t> frames;
     std::optional<std::uint64_t> seed;
     std::string dataDir;
     std::string settingsFile;
     std::string screenshot;  // PNG of the last frame, written after --frames N
+    std::string input;       // a script of inputs to run against the game
 
     // Returns an empty text on success, else what was wrong.
     std::string Parse(int argc, char** argv);

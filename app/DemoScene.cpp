@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,15 +24,6 @@
 using namespace engine;
 
 namespace {
-
-// Logs once a second of game time, so a headless run shows the loop going.
-class Ticker : public Component {
-protected:
-    void OnUpdate() override {
-        if (FrameCount() % Clock::kStepsPerSecond == 0)
-            Log::Info("demo: " + std::to_string(FrameCount() / Clock::kStepsPerSecond) + " s");
-    }
-};
 
 // Bobs the sign up and down a little, as the floor signs do.
 class Bob : public Component {
@@ -234,7 +224,6 @@ void BuildInterface(Scene& scene, int elements) {
 void DemoScene::Build(Scene& scene) { BuildSized(scene, 175, 60); }
 
 void DemoScene::BuildSized(Scene& scene, int blocks, int elements) {
-    scene.CreateObject("Ticker").AddComponent<Ticker>();
     Build3D(scene, blocks);
     BuildInterface(scene, elements);
 }

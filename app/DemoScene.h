@@ -1,7 +1,7 @@
 // The demonstration scene of the presentation layer: textured blocks of a corridor fading
 // into fog, a floating sign that faces the camera, a panel with Japanese text in two
-// colours, a button and an HP bar, and a minimap of chips. A ticker logs once a second so
-// a headless run shows the loop going. BuildSized makes a heavier version for measuring.
+// colours, a button and an HP bar, and a minimap of chips. BuildSized makes a heavier
+// version for measuring.
 #pragma once
 #include <string>
 

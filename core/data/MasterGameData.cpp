@@ -22,7 +22,11 @@ void MasterGameData::OnCreate() {
     DungeonCreateFlag = false;
 
     const bool desktop = !engine::Platform::IsAndroid();
-    SaveCipherSetup::Run(engine::Settings::Current(), desktop);
+    if (const std::string fault = SaveCipherSetup::Prepare(engine::Settings::Current(), desktop); !fault.empty()) {
+        // A game that could never save must not be played: stop before anything is read.
+        engine::Log::Error(fault + "; the save cipher cannot be set up, so the game stops");
+        engine::MainLoop::RequestQuit(1);
+    }
     dmganmPreLoad = false;
     flag_zenmetsu = false;
 

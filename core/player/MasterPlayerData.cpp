@@ -28,6 +28,8 @@ float MasterPlayerData::GetVol_SE() const {
 void MasterPlayerData::OnCreate() {
     if (!ClaimSingleton()) return;
     Object().KeepAcrossLoads();
+    // Start-up already stops (a broken table, no save cipher): the save is left untouched.
+    if (engine::MainLoop::QuitRequested()) return;
 
     PlayerState::Definitions definitions;
     if (const MasterGameData* data = MasterGameData::It()) {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/save/HiddenStringDecoder.h"
 #include "core/data/MasterDataTables.h"
+#include "core/save/HiddenStringDecoder.h"
 #include "core/save/SaveCipher.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Base64.h"
@@ -11,51 +11,64 @@
 
 namespace {
 
-std::optional<std::string> DecodedBytes(const engine::Settings& settings, const std::string& name) {
+std::string Quoted(const std::string& name) { return "settings: \"" + name + "\""; }
+
+// The bytes of a Base64 setting; the fault when it is missing or no Base64.
+std::string DecodedBytes(const engine::Settings& settings, const std::string& name, std::string& bytes) {
     auto text = settings.Find(name);
-    if (!text) {
-        engine::Log::Error("settings: \"" + name + "\" is missing");
-        return std::nullopt;
-    }
+    if (!text) return Quoted(name) + " is missing";
     try {
-        return engine::Base64::Decode(*text);
+        bytes = engine::Base64::Decode(*text);
     } catch (const std::invalid_argument&) {
-        engine::Log::Error("settings: \"" + name + "\" is not Base64");
-        return std::nullopt;
+        return Quoted(name) + " is not Base64";
     }
+    return "";
+}
+
+// The hidden text of a setting decoded with the key blob; the first fault found otherwise.
+std::string Decode(const engine::Settings& settings, const std::string& name, std::string& text) {
+    std::string blob;
+    if (std::string fault = DecodedBytes(settings, SaveCipherSetup::kKeyBlobSetting, blob); !fault.empty())
+        return fault;
+    if (!HiddenStringDecoder::SetKeyBlob(blob))
+        return Quoted(SaveCipherSetup::kKeyBlobSetting) + " is not a key blob of 148 bytes";
+    std::string blocks;
+    if (std::string fault = DecodedBytes(settings, name, blocks); !fault.empty()) return fault;
+    if (blocks.empty() || blocks.size() % HiddenStringDecoder::blockSize != 0)
+        return Quoted(name) + " is no whole number of 128-byte blocks";
+    text = HiddenStringDecoder::Decode(blocks, true);
+    return "";
 }
 
 }  // namespace
 
 std::optional<std::string> SaveCipherSetup::DecodeSetting(const engine::Settings& settings, const std::string& name) {
-    auto blob = DecodedBytes(settings, kKeyBlobSetting);
-    if (!blob) return std::nullopt;
-    if (!HiddenStringDecoder::SetKeyBlob(*blob)) {
-        engine::Log::Error(std::string("settings: \"") + kKeyBlobSetting + "\" is not a key blob of 148 bytes");
+    std::string text;
+    if (std::string fault = Decode(settings, name, text); !fault.empty()) {
+        engine::Log::Error(fault);
         return std::nullopt;
     }
-    auto blocks = DecodedBytes(settings, name);
-    if (!blocks) return std::nullopt;
-    if (blocks->empty() || blocks->size() % HiddenStringDecoder::blockSize != 0) {
-        engine::Log::Error("settings: \"" + name + "\" is no whole number of 128-byte blocks");
-        return std::nullopt;
+    return text;
+}
+
+std::string SaveCipherSetup::Prepare(const engine::Settings& settings, bool removeCarets) {
+    // The first fault is the one told: a missing key blob would spoil both texts alike.
+    std::string iv, key;
+    if (std::string fault = Decode(settings, kIvSetting, iv); !fault.empty()) return fault;
+    if (std::string fault = Decode(settings, kKeySetting, key); !fault.empty()) return fault;
+    if (removeCarets) {
+        iv = MasterDataTables::RemUes(iv);
+        key = MasterDataTables::RemUes(key);
     }
-    return HiddenStringDecoder::Decode(*blocks, true);
+    if (iv.size() != 16) return Quoted(kIvSetting) + " does not hold a text of 16 characters";
+    if (key.size() != 16) return Quoted(kKeySetting) + " does not hold a text of 16 characters";
+    SaveCipher::iv = iv;
+    SaveCipher::key = key;
+    return "";
 }
 
 bool SaveCipherSetup::Run(const engine::Settings& settings, bool removeCarets) {
-    auto iv = DecodeSetting(settings, kIvSetting);
-    auto key = DecodeSetting(settings, kKeySetting);
-    if (!iv || !key) return false;
-    if (removeCarets) {
-        iv = MasterDataTables::RemUes(*iv);
-        key = MasterDataTables::RemUes(*key);
-    }
-    if (iv->size() != 16 || key->size() != 16) {
-        engine::Log::Error("settings: the save cipher's texts must be 16 bytes each");
-        return false;
-    }
-    SaveCipher::iv = *iv;
-    SaveCipher::key = *key;
-    return true;
+    const std::string fault = Prepare(settings, removeCarets);
+    if (!fault.empty()) engine::Log::Error(fault);
+    return fault.empty();
 }

@@ -21,8 +21,11 @@ public:
     static constexpr const char* kInfoAddressSetting = "infoAddressBlock";
 
     // Decodes the IV text and the key text into `SaveCipher`; with `removeCarets` every "^"
-    // is then removed from both. Returns false, logging which setting is at fault, and leaves
-    // the cipher as it was when a setting is missing or malformed or a text is not 16 bytes.
+    // is then removed from both. Returns an empty text, or the first fault found, naming the
+    // setting (missing, malformed, or a text that is not 16 bytes), with the cipher left as
+    // it was.
+    static std::string Prepare(const engine::Settings& settings, bool removeCarets);
+    // Prepare, logging the fault; false when there was one.
     static bool Run(const engine::Settings& settings, bool removeCarets);
 
     // The trimmed text of the hidden setting `name`, decoded with the settings' key blob;

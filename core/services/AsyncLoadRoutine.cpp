@@ -1,6 +1,7 @@
 #include "core/services/AsyncLoadRoutine.h"
 
 #include "core/services/LoadSceneMaster.h"
+#include "core/services/StateLog.h"
 #include "core/data/MasterGameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -8,7 +9,15 @@
 namespace {
 constexpr double kLoadedProgress = 0.9;
 constexpr const char* kFallbackScene = "TitleScene";
+constexpr const char* kStepNames[] = {"START", "WAITING", "DONE"};
 }  // namespace
+
+void AsyncLoadRoutine::SetStep(int next) {
+    if (next == step_) return;
+    const engine::LoadOperation* op = master_.loadOperation.get();
+    StateLog::Change("LoadSceneMaster", kStepNames[step_], kStepNames[next], op ? op->SceneName() : std::string());
+    step_ = next;
+}
 
 bool AsyncLoadRoutine::Step() {
     if (step_ == 0) {
@@ -22,15 +31,15 @@ bool AsyncLoadRoutine::Step() {
         }
         master_.loadOperation = scenes.LoadSceneInBackground(target);
         if (!master_.loadOperation) {
-            step_ = 2;
+            SetStep(2);
             return false;
         }
     }
     if (master_.loadOperation->Progress() < kLoadedProgress) {
-        step_ = 1;
+        SetStep(1);
         return true;
     }
     master_.loadOperation->AllowActivation();
-    step_ = 2;
+    SetStep(2);
     return false;
 }

@@ -1,6 +1,7 @@
 // The step-wise load of the loading scene's target: the first step starts loading the
 // scene named by the master game data in the background with activation held back; each
 // step then waits until the load reports 0.9 (loaded, waiting to activate) and allows it.
+// Its steps are the loading scene's states in the log: START, WAITING, DONE.
 #pragma once
 #include "engine/core/Routine.h"
 
@@ -15,6 +16,9 @@ public:
     int StepNumber() const { return step_; }
 
 private:
+    // Moves to the step, logging the change as the loading scene's state.
+    void SetStep(int next);
+
     LoadSceneMaster& master_;
     int step_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/services/StateLog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -33,7 +34,7 @@ void FadeController::Begin(std::function<void()> function, engine::Color color, 
     if (image) image->color = color.WithAlpha(startAlpha);
     alpha = startAlpha;
     fadeDone = false;
-    state = FadeState::MAIN;
+    StateLog::Set("FadeController", state, FadeState::MAIN);
     alphaStep = StepFor(seconds);
 }
 
@@ -56,6 +57,7 @@ void FadeController::ShowCover(float opacity) {
 
 void FadeController::OnUpdate() {
     if (state != FadeState::MAIN) return;
+    const char* ended = "";  // for the log
     if (FadeIning) {
         alpha = std::max(alpha - alphaStep, 0.0f);
         ShowCover(alpha);
@@ -63,6 +65,7 @@ void FadeController::OnUpdate() {
             FadeIning = false;
             if (image) image->SetEnabled(false);
             fadeDone = true;
+            ended = "faded in";
         }
     }
     if (FadeOuting) {
@@ -71,11 +74,12 @@ void FadeController::OnUpdate() {
         if (alpha == 1.0f) {
             FadeOuting = false;
             fadeDone = true;
+            ended = "covered";
         }
     }
     if (fadeDone) {
         fadeDone = false;
-        state = FadeState::WAIT;
+        StateLog::Set("FadeController", state, FadeState::WAIT, ended);
         // The function may start the next fade; it runs from a copy so that it may replace itself.
         std::function<void()> done = DFUNC;
         if (done) done();

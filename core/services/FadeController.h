@@ -4,6 +4,7 @@
 // Fades are counted in frames, so one lasts about seconds x 60 frames.
 #pragma once
 #include <functional>
+#include <string_view>
 
 #include "core/services/SceneSingleton.h"
 #include "engine/render/Color.h"
@@ -14,6 +15,7 @@ class RectTransform;
 }  // namespace engine
 
 enum class FadeState { WAIT = 0, MAIN = 1 };
+inline std::string_view StateName(FadeState s) { return s == FadeState::WAIT ? "WAIT" : "MAIN"; }
 
 class FadeController : public SceneSingleton<FadeController> {
 public:

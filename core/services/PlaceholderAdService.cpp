@@ -52,7 +52,7 @@ void PlaceholderAdService::Initialize(const std::string&) {
 
 void PlaceholderAdService::CreateBanner(const std::string&) {
     if (banner_) return;
-    banner_ = &Panel(Canvas(), "AdBanner", {kBannerWidth, kBannerHeight}, {1.0f, 0.0f},
+    banner_ = &Panel(Canvas(), "bannerView", {kBannerWidth, kBannerHeight}, {1.0f, 0.0f},
                      engine::Color{0.85f, 0.85f, 0.85f, 1.0f});
     Label(*banner_, "広告", 24.0f, engine::Color{0.2f, 0.2f, 0.2f, 1.0f});
     banner_->SetActive(false);
@@ -74,7 +74,7 @@ bool PlaceholderAdService::BannerShown() const { return banner_ && banner_->Acti
 void PlaceholderAdService::CreateInterstitial(const std::string&, std::function<void()> onClosed) {
     onClosed_ = std::move(onClosed);
     if (interstitial_) return;
-    interstitial_ = &Canvas().CreateChild("AdInterstitial");
+    interstitial_ = &Canvas().CreateChild("interstitialAd");
     FillParent(*interstitial_);
     // The full-screen picture takes every press, so nothing below it reacts.
     interstitial_->AddComponent<engine::Image>().color = engine::Color{0.1f, 0.1f, 0.15f, 1.0f};

@@ -1,7 +1,8 @@
 // Our own stand-in advertisements, drawn on a canvas above everything and kept with their
 // host across scene loads: a grey banner at the bottom-right corner and a full-screen
-// interstitial with a close control. Nothing is fetched and nobody is contacted; a load
-// succeeds at once.
+// interstitial with a close control, named "bannerView" and "interstitialAd" as the master
+// game data's fields for them. Nothing is fetched and nobody is contacted; a load succeeds
+// at once.
 #pragma once
 #include "core/services/AdService.h"
 

@@ -55,12 +55,14 @@ std::int64_t MainLoop::Run(std::optional<std::int64_t> frames) {
                 running = false;
                 break;
             }
+            if (beforeStep_) beforeStep_();
             scenes_.RunFrame();
             ++ran;
             if (QuitRequested()) break;
         }
         if (!running) break;
         backend_.Draw(scenes_);
+        if (afterDraw_) afterDraw_();
         backend_.Present();
     }
     Backend::SetActive(previous);

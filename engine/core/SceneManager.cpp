@@ -417,6 +417,7 @@ void SceneManager::ApplySceneRequests() {
 
 void SceneManager::ReplaceScene(const std::string& name, const Builder& builder) {
     BusyScope busy(*this);
+    Log::Info(active_ ? "scene: " + active_->Name() + " -> " + name : "scene: " + name);
     if (active_) DestroySceneObjects(*active_);
     active_ = std::make_unique<Scene>(*this, name);
     Batch batch(*this);

@@ -1,7 +1,8 @@
 // Scenes by name and the frame step that runs them. Builders are registered under a scene's
 // name; loading a scene replaces the current one (objects kept across loads stay). A load
 // asked for inside a frame (a per-frame step, a routine, a delayed call) takes effect at the
-// end of that frame, so a callback may always ask for one.
+// end of that frame, so a callback may always ask for one. Each change of scene is logged
+// in one line at info level ("scene: LoadingScene -> TitleScene").
 //
 // One frame: creation and start steps that are due, per-frame steps in execution order,
 // delayed calls whose time has come, routines, then at the end of the frame destroys,

@@ -1,5 +1,6 @@
 #include "engine/platform/Settings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -9,6 +10,11 @@
 namespace engine {
 
 bool Settings::LoadFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        Log::Error("settings: " + path + " is a folder, not a settings file");
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error("settings: cannot open " + path);

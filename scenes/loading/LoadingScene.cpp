@@ -39,7 +39,8 @@ void BuildManagers(engine::Scene& scene) {
 void BuildSheet(engine::Scene& scene, LoadSceneMaster& master) {
     engine::SceneObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
-    engine::SceneObject& sheet = canvas.CreateChild("LoadingSheet");
+    // Named as the controller's field that holds it.
+    engine::SceneObject& sheet = canvas.CreateChild("sheet");
     FullScreen(sheet);
     auto& back = sheet.AddComponent<engine::Image>();
     back.color = engine::Color{0.05f, 0.05f, 0.08f, 1.0f};

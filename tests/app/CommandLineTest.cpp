@@ -22,15 +22,18 @@ std::string Parse(CommandLine& options, std::vector<std::string> args) {
 TEST(CommandLine, ReadsEveryOption) {
     CommandLine none;
     EXPECT_EQ(Parse(none, {}), "");
-    EXPECT_FALSE(none.headless || none.help || none.demo);
+    EXPECT_FALSE(none.headless || none.help || none.demo || none.verbose);
+    EXPECT_TRUE(none.input.empty());
     EXPECT_FALSE(none.frames || none.seed);
 
     CommandLine all;
     ASSERT_EQ(Parse(all, {"--headless", "--frames", "600", "--seed", "18446744073709551615", "--data-dir", "/tmp/d",
-                          "--settings", "other.json", "--demo"}),
+                          "--settings", "other.json", "--demo", "--input", "title.txt", "--verbose"}),
               "");
     EXPECT_TRUE(all.headless);
     EXPECT_TRUE(all.demo);
+    EXPECT_TRUE(all.verbose);
+    EXPECT_EQ(all.input, "title.txt");
     EXPECT_EQ(all.frames, 600);
     EXPECT_EQ(all.seed, 18446744073709551615ull);
     EXPECT_EQ(all.dataDir, "/tmp/d");
@@ -73,6 +76,8 @@ TEST(CommandLine, WrongOptionsAreRefusedWithWhatWasWrong) {
         {{"--data-dir"}, "--data-dir needs a folder"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--settings"}, "--settings needs a file"},
+        {{"--input"}, "--input needs a script file"},
+        {{"--input", ""}, "--input needs a script file"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames N (the frame to keep)"},
         {{"--screenshot", "a.png", "--frames", "2", "--headless"}, "--screenshot needs the window; leave out --headless"},
         {{"--headless", "--bogus"}, "unknown option \"--bogus\""},

@@ -11,6 +11,7 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/SceneManager.h"
+#include "engine/script/ScreenReader.h"
 
 class HeadlessDriver {
 public:
@@ -49,6 +50,8 @@ public:
     bool Press(std::string_view path);
     // The text shown by the interface element at the path, if it shows one.
     std::optional<std::string> TextOf(std::string_view path) const;
+    // What the screen shows now, as an input script reads it: shown texts and buttons.
+    engine::ScreenReader Screen() const { return engine::ScreenReader(scenes_); }
 
     const std::string& DataDir() const { return dataDir_; }
 

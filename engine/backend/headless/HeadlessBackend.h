@@ -1,6 +1,7 @@
-// The back end without window or sound device: frames run as fast as they can, nothing is
-// drawn (the default render and sound devices stay in use), and the screen has a fixed size
-// that tests may change: the reference canvas's unless given.
+// The back end without window or sound device: frames run as fast as they can unless it is
+// asked to keep real time (a player's headless run), nothing is drawn (the default render
+// and sound devices stay in use), and the screen has a fixed size that tests may change:
+// the reference canvas's unless given.
 #pragma once
 #include <cstdint>
 
@@ -23,7 +24,9 @@ public:
     void Draw(SceneManager&) override { ++framesDrawn_; }
     void Present() override { Input::EndFrame(); }
     bool IsHeadless() const override { return true; }
-    bool KeepsRealTime() const override { return false; }
+    bool KeepsRealTime() const override { return realTime_; }
+    // Paces the main loop at one step per 1/60 s of the wall clock, sleeping in between.
+    void KeepRealTime(bool keep) { realTime_ = keep; }
     int ScreenWidth() const override { return width_; }
     int ScreenHeight() const override { return height_; }
 
@@ -37,6 +40,7 @@ private:
     int width_;
     int height_;
     bool quitAsked_ = false;
+    bool realTime_ = false;
     std::int64_t framesDrawn_ = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/backend/sdl/AlsaMessages.h"
 #include "engine/core/Log.h"
 #include "engine/res/AudioClip.h"
 #include "engine/res/MissingAssetLog.h"
@@ -14,6 +15,11 @@ namespace engine {
 
 namespace {
 int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+// What the sound library said on the way, once, as one line of the log.
+void ReportLibraryMessages() {
+    if (const std::string said = AlsaMessages::Take(); !said.empty()) Log::Info("sound: the ALSA library said: " + said);
+}
 }  // namespace
 
 MixerAudioDevice::Handles::~Handles() {
@@ -28,12 +34,16 @@ void MixerAudioDevice::Handles::Free() {
 }
 
 MixerAudioDevice::MixerAudioDevice(int bufferSamples) : owner_(kChannels, 0) {
+    AlsaMessages::Hold();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("no sound device: ") + SDL_GetError());
-        return;
+        Log::Warning(std::string("sound is off: no sound device (") + SDL_GetError() + ")");
+    } else {
+        audioStarted_ = true;
+        Mix_Init(MIX_INIT_OGG);
+        open_ = Open(bufferSamples);
+        if (!open_) Log::Warning(std::string("sound is off: no sound device could be opened (") + Mix_GetError() + ")");
     }
-    Mix_Init(MIX_INIT_OGG);
-    open_ = Open(bufferSamples);
+    ReportLibraryMessages();
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
@@ -46,15 +56,16 @@ MixerAudioDevice::~MixerAudioDevice() {
         }
     }
     if (open_) Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audioStarted_) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    ReportLibraryMessages();
+    AlsaMessages::Release();
 }
 
 bool MixerAudioDevice::Open(int bufferSamples) {
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, bufferSamples) != 0) {
-        Log::Warning(std::string("no sound output: ") + Mix_GetError());
-        return false;
-    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, bufferSamples) != 0) return false;
     Mix_AllocateChannels(kChannels);
     bufferSamples_ = bufferSamples;
     Mix_QuerySpec(&frequency_, &format_, &outputChannels_);
@@ -97,7 +108,11 @@ bool MixerAudioDevice::Reset(int bufferSamples) {
     const int channels = outputChannels_;
     if (open_) Mix_CloseAudio();
     open_ = Open(bufferSamples);
-    if (!open_) return false;
+    ReportLibraryMessages();
+    if (!open_) {
+        Log::Warning(std::string("sound is off: the sound output could not be opened again (") + Mix_GetError() + ")");
+        return false;
+    }
 
     // Decoded clips are in the output's sample format; they stay valid unless it changed.
     if (frequency != frequency_ || format != format_ || channels != outputChannels_) {

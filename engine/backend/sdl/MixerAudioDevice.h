@@ -23,7 +23,8 @@ public:
     // decoded); shorter ones are decoded ahead, since they are played as effects.
     static constexpr float kStreamLongerThan = 10.0f;
 
-    // Opens the output; Ok() tells whether it worked (the failure is logged).
+    // Opens the output; Ok() tells whether it worked. A failure is one warning that sound is
+    // off and why; what the sound library said meanwhile is one info line.
     explicit MixerAudioDevice(int bufferSamples = 1024);
     ~MixerAudioDevice() override;
     MixerAudioDevice(const MixerAudioDevice&) = delete;
@@ -69,6 +70,7 @@ private:
     void Stream(Music music);
     void StopStream();
 
+    bool audioStarted_ = false;  // SDL's sound subsystem runs
     bool open_ = false;
     int nextVoice_ = 1;
     int bufferSamples_ = 0;  // as asked for when the output was opened

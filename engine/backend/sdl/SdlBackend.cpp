@@ -2,6 +2,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -60,11 +61,32 @@ std::optional<Key> KeyOf(SDL_Keycode k) {
     }
 }
 
+bool Unset(const char* variable) {
+    const char* value = std::getenv(variable);
+    return !value || !*value;
+}
+
+// Unless the user chose one, only drivers that show a real window are tried: left to itself
+// SDL falls back on an off-screen one and the game would run unseen. Wayland is left out
+// where it cannot be reached, so its library does not complain on the terminal.
+void ChooseWindowDrivers() {
+    if (!Unset("SDL_VIDEODRIVER")) return;
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool waylandReachable = !Unset("XDG_RUNTIME_DIR") || (wayland && wayland[0] == '/');
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, waylandReachable ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+}
+
+void WindowFailed(const std::string& why) { Log::Error("the game window could not be opened: " + why); }
+
 }  // namespace
 
 SdlBackend::SdlBackend(const BackendOptions& options) {
+    ChooseWindowDrivers();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
+        if (Unset("DISPLAY") && Unset("WAYLAND_DISPLAY"))
+            WindowFailed("there is no display to show it on (DISPLAY is not set)");
+        else
+            WindowFailed(std::string("the display could not be reached (") + SDL_GetError() + ")");
         return;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -77,12 +99,12 @@ SdlBackend::SdlBackend(const BackendOptions& options) {
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
-        Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+        WindowFailed(SDL_GetError());
         return;
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        Log::Error(std::string("no OpenGL 3.3 context: ") + SDL_GetError());
+        WindowFailed(std::string("no OpenGL 3.3 drawing on this display (") + SDL_GetError() + ")");
         return;
     }
     SDL_GL_MakeCurrent(window_, context_);

@@ -54,7 +54,8 @@ private:
     DrawList list_;
 };
 
-// Makes the windowed back end; nullptr (logged) when no window can be opened.
+// Makes the windowed back end; nullptr when no window can be opened, after one error line
+// that says why.
 std::unique_ptr<Backend> CreateSdlBackend(const BackendOptions& options);
 
 }  // namespace engine

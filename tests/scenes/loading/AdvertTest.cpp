@@ -9,9 +9,9 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
-constexpr const char* kBanner = "MasterGameData/AdCanvas/AdBanner";
-constexpr const char* kInterstitial = "MasterGameData/AdCanvas/AdInterstitial";
-constexpr const char* kClose = "MasterGameData/AdCanvas/AdInterstitial/BtnClose";
+constexpr const char* kBanner = "MasterGameData/AdCanvas/bannerView";
+constexpr const char* kInterstitial = "MasterGameData/AdCanvas/interstitialAd";
+constexpr const char* kClose = "MasterGameData/AdCanvas/interstitialAd/BtnClose";
 
 int& AdCount() { return MasterPlayerData::It()->State().etcdata.intAdCount; }
 

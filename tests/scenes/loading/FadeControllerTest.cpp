@@ -96,6 +96,12 @@ TEST(FadeController, ACallbackMayStartTheNextFadeAndEachEndsWithOneCall) {
     w.world.driver.RunFrames(60);
     EXPECT_EQ(covered, 1);
     EXPECT_EQ(uncovered, 1);
+    // One line of the log for each change of state.
+    std::vector<std::string> changes;
+    for (const auto& line : w.world.logs)
+        if (line.starts_with("FadeController: ")) changes.push_back(line);
+    EXPECT_EQ(changes, (std::vector<std::string>{"FadeController: MAIN -> WAIT (covered)", "FadeController: WAIT -> MAIN",
+                                                 "FadeController: MAIN -> WAIT (faded in)"}));
 }
 
 TEST(FadeController, WithoutACoverImageAFadeStillEndsAndCalls) {

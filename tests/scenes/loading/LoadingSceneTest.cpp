@@ -12,6 +12,7 @@
 #include "core/save/SaveDataBase.h"
 #include "core/services/SoundManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ TEST(LoadingScene, OpensWithTheManagersCreatedInOrderBeforeAnyStartAndReachesThe
     EXPECT_EQ(CreationProbe::seen,
               (std::vector<std::string>{"data created", "player created", "sound created", "tables loaded"}));
     EXPECT_EQ(OrderProbe::steps, std::vector<std::string>{"first"});
-    EXPECT_TRUE(world.driver.IsActive("Canvas/LoadingSheet"));
-    EXPECT_EQ(world.driver.TextOf("Canvas/LoadingSheet/Text"), "ロード中…");
+    EXPECT_TRUE(world.driver.IsActive("Canvas/sheet"));
+    EXPECT_EQ(world.driver.TextOf("Canvas/sheet/Text"), "ロード中…");
 
     EXPECT_TRUE(world.driver.RunUntil([&] { return world.driver.ActiveSceneName() == "TitleScene"; }, 10));
     EXPECT_EQ(world.driver.TextOf("Canvas/SceneName"), PlaceholderScene::Caption("TitleScene"));
@@ -70,6 +71,33 @@ TEST(LoadingScene, OpensWithTheManagersCreatedInOrderBeforeAnyStartAndReachesThe
     EXPECT_NE(MasterPlayerData::Find(), nullptr);
     EXPECT_NE(SoundManager::Find(), nullptr);
     for (const auto& line : world.logs) EXPECT_EQ(line.find("is nothing"), std::string::npos) << line;
+}
+
+TEST(LoadingScene, EachSceneChangeAndLoadingStateChangeIsOneLineOfTheLog) {
+    LoadingTestWorld world;
+    ASSERT_TRUE(world.StartAndReach("TitleScene"));
+    std::vector<std::string> changes;
+    for (const auto& line : world.logs)
+        if (line.starts_with("scene: ") || line.starts_with("LoadSceneMaster: ")) changes.push_back(line);
+    EXPECT_EQ(changes, (std::vector<std::string>{"scene: LoadingScene", "LoadSceneMaster: START -> WAITING (TitleScene)",
+                                                 "LoadSceneMaster: WAITING -> DONE (TitleScene)",
+                                                 "scene: LoadingScene -> TitleScene"}));
+    EXPECT_TRUE(world.problems.empty()) << world.problems.front();
+}
+
+TEST(LoadingScene, ObjectsThatTheControllersHoldByAFieldCarryItsName) {
+    LoadingTestWorld world;
+    world.driver.Open(LoadingScene::kName);
+    const LoadSceneMaster* master = world.driver.Get<LoadSceneMaster>("LoadSceneMaster");
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->sheet.Get(), world.driver.Find("Canvas/sheet"));
+    ASSERT_TRUE(world.driver.RunUntil([&] { return world.driver.ActiveSceneName() == "TitleScene"; }, 10));
+    const FadeController* fader = FadeController::It();
+    ASSERT_NE(fader, nullptr);
+    ASSERT_NE(fader->image, nullptr);
+    EXPECT_EQ(&fader->image->Object(), world.driver.Find("Canvas/image"));
+    // The placeholder's caption is what a script waits for.
+    EXPECT_NE(world.driver.Screen().FindText("TitleScene"), nullptr);
 }
 
 TEST(LoadingScene, ASecondVisitKeepsTheFirstManagersAndTheirStateAndEmptiesItsOwnObjects) {
@@ -92,7 +120,7 @@ TEST(LoadingScene, ASecondVisitKeepsTheFirstManagersAndTheirStateAndEmptiesItsOw
         ASSERT_NE(copy, nullptr) << name;
         EXPECT_EQ(copy->ComponentCount(), 0u) << name;
     }
-    EXPECT_FALSE(world.driver.IsActive("Canvas/LoadingSheet"));  // asked for without the sheet
+    EXPECT_FALSE(world.driver.IsActive("Canvas/sheet"));  // asked for without the sheet
 
     ASSERT_TRUE(world.driver.RunUntil([&] { return world.driver.ActiveSceneName() == "DungeonScene"; }, 10));
     EXPECT_EQ(MasterGameData::It(), data);

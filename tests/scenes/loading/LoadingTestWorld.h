@@ -21,7 +21,10 @@ public:
         : savedSettings_(engine::Settings::Current()) {
         engine::Settings::Current().LoadFile(std::string(TORMINAZ_CONFIG_DIR) + "/settings.json");
         for (const auto& [key, value] : settings) engine::Settings::Current().Set(key, value);
-        previousSink_ = engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { logs.emplace_back(line); });
+        previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+            logs.emplace_back(line);
+            if (level >= engine::LogLevel::Warning) problems.emplace_back(line);
+        });
         driver.Register(LoadingScene::kName, LoadingScene::Build);
         for (const char* name : kSceneNames) driver.Register(name, PlaceholderScene::Build);
     }
@@ -39,6 +42,7 @@ public:
     bool Logged(const std::string& line) const { return std::find(logs.begin(), logs.end(), line) != logs.end(); }
 
     std::vector<std::string> logs;
+    std::vector<std::string> problems;  // the warning and error lines among them
     HeadlessDriver driver;
 
 private:

@@ -2,11 +2,20 @@
 // the fault that stops start-up, and the scene switch it offers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
 #include "LoadingTestWorld.h"
 #include "core/data/MasterGameData.h"
 #include "core/save/SaveCipher.h"
+#include "core/save/SaveCipherSetup.h"
+#include "core/save/SaveDataBase.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/MainLoop.h"
+#include "engine/platform/Platform.h"
 
 namespace {
 
@@ -30,6 +39,27 @@ public:
 private:
     engine::AudioDevice* previous_;
 };
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        files[entry.path().filename().string()] = bytes.str();
+    }
+    return files;
+}
+
+// The shipped settings with one setting left out (no value) or replaced.
+void ShippedSettingsWith(const std::string& name, const std::optional<std::string>& value) {
+    std::ifstream in(std::string(TORMINAZ_CONFIG_DIR) + "/settings.json");
+    nlohmann::json doc = nlohmann::json::parse(in);
+    if (value) doc[name] = *value;
+    else doc.erase(name);
+    ASSERT_TRUE(engine::Settings::Current().LoadText(doc.dump()));
+}
 
 }  // namespace
 
@@ -79,6 +109,43 @@ TEST(MasterGameData, ABrokenTableStopsStartUpWithTheTableNamed) {
     EXPECT_TRUE(logged);
 }
 
+TEST(MasterGameData, WithoutTheSaveCipherStartUpStopsWithOneLineNamingTheSettingAndLeavesTheSave) {
+    struct Case {
+        const char* setting;
+        std::optional<std::string> value;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {SaveCipherSetup::kKeyBlobSetting, std::nullopt, "settings: \"hiddenTextKeyBlob\" is missing"},
+        {SaveCipherSetup::kIvSetting, std::nullopt, "settings: \"saveCipherIvBlock\" is missing"},
+        {SaveCipherSetup::kKeySetting, "not base64!", "settings: \"saveCipherKeyBlock\" is not Base64"},
+    };
+    for (const Case& c : cases) {
+        LoadingTestWorld world;
+        // The save of an earlier run, written with the shipped cipher.
+        ASSERT_TRUE(SaveCipherSetup::Run(engine::Settings::Current(), true));
+        const std::filesystem::path folder = engine::Platform::PersistentDataPath();
+        {
+            SaveDataBase file(folder.string(), engine::Platform::CompanyName());
+            file.SetInt("money", 77);
+            file.Save();
+        }
+        const auto before = Contents(folder);
+        SaveCipher::iv.clear();  // as in a fresh run of the program
+        SaveCipher::key.clear();
+        ShippedSettingsWith(c.setting, c.value);
+
+        world.driver.Open(LoadingScene::kName);
+        world.driver.RunFrames(5);
+        EXPECT_EQ(world.problems,
+                  std::vector<std::string>{c.fault + "; the save cipher cannot be set up, so the game stops"});
+        EXPECT_TRUE(engine::MainLoop::QuitRequested());
+        EXPECT_EQ(engine::MainLoop::ExitCode(), 1);
+        EXPECT_EQ(world.driver.ActiveSceneName(), "LoadingScene");  // not one frame was played
+        EXPECT_EQ(Contents(folder), before) << c.setting;
+    }
+}
+
 TEST(MasterGameData, LoadNextSceneGoesThroughTheLoadingSceneAtTheEndOfTheFrame) {
     LoadingTestWorld world;
     ASSERT_TRUE(world.StartAndReach("TitleScene"));
@@ -99,7 +166,7 @@ TEST(MasterGameData, LoadNextSceneGoesThroughTheLoadingSceneAtTheEndOfTheFrame) 
     world.driver.RunFrames(1);
     EXPECT_EQ(seenAfter, "TitleScene");
     EXPECT_EQ(world.driver.ActiveSceneName(), "LoadingScene");
-    EXPECT_TRUE(world.driver.IsActive("Canvas/LoadingSheet"));
+    EXPECT_TRUE(world.driver.IsActive("Canvas/sheet"));
     EXPECT_EQ(data->nextSceneName, "ZukanScene");
     ASSERT_TRUE(world.driver.RunUntil([&] { return world.driver.ActiveSceneName() == "ZukanScene"; }, 10));
     EXPECT_EQ(world.driver.TextOf("Canvas/SceneName"), PlaceholderScene::Caption("ZukanScene"));
