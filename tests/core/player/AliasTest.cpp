@@ -20,7 +20,8 @@ ItemInstance Item(const std::string& id) {
 TEST(AliasTest, ShufflesArePermutationsMadeOfScriptedSwaps) {
     const std::vector<std::string_view> list{"a", "b", "c", "d"};
     engine::ScriptedRandom draws;
-    for (int v : {0, 3, 1, 1, 2, 0, 3, 1}) draws.Push(v);  // four swaps: (0,3) (1,1) (2,0) (3,1)
+    // Four swaps, (0,3) (1,1) (2,0) (3,1), each position drawn over the whole list.
+    for (int v : {0, 3, 1, 1, 2, 0, 3, 1}) draws.Expect(0, 4, v);
     EXPECT_EQ(UnidentifiedNamePools::Shuffled(list, draws), (std::vector<std::string>{"c", "a", "d", "b"}));
     EXPECT_EQ(draws.Remaining(), 0u);
 
@@ -99,7 +100,8 @@ TEST(AliasTest, AnalysisLooksOnlyAtTheUsableBagSlots) {
     s.GetCd(0).Equip(1, Item("armor1"), true);
 
     engine::ScriptedRandom draws;
-    draws.Push(0).Push(2).Push(1);  // cookie misses its chance; sword and disc1 are seen
+    // One draw of 0 to 3 per held slot, 0 missing: cookie misses its chance; sword and disc1 are seen.
+    draws.Expect(0, 4, 0).Expect(0, 4, 2).Expect(0, 4, 1);
     {
         engine::ScopedRules rules(draws);
         s.AnalyzeHaving(true);
