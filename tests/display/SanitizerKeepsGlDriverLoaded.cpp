@@ -15,6 +15,7 @@
 #ifdef TORMINAZ_ADDRESS_SANITIZER
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ std::vector<std::string> DriverFolders() {
 }
 
 // Opened once and never closed, so that Mesa's own close does not unload it.
-const bool kDriverKept = [] {
+[[maybe_unused]] const bool kDriverKept = [] {
     for (const std::string& folder : DriverFolders()) {
         if (dlopen((folder + "/swrast_dri.so").c_str(), RTLD_LAZY | RTLD_NODELETE)) return true;
     }
