@@ -12,6 +12,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/backend/sdl/GlDriverKeeper.h"
 #include "engine/backend/sdl/GlRenderer.h"
 #include "engine/backend/sdl/MixerAudioDevice.h"
 #include "engine/core/Log.h"
@@ -81,6 +82,7 @@ void WindowFailed(const std::string& why) { Log::Error("the game window could no
 }  // namespace
 
 SdlBackend::SdlBackend(const BackendOptions& options) {
+    KeepGlDriverLoaded();
     ChooseWindowDrivers();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (Unset("DISPLAY") && Unset("WAYLAND_DISPLAY"))

@@ -1,18 +1,15 @@
-// Under the address sanitizer, Mesa's software driver stays loaded for the whole run. Mesa
-// unloads the driver when a window's display closes; the blocks its globals still held then
-// look unreferenced, and the leak check at exit reports them as leaks of a library it can no
-// longer name, which no suppression can match. Kept loaded, they stay reachable, and the leak
-// check reports what the game itself leaks.
+#include "engine/backend/sdl/GlDriverKeeper.h"
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define TORMINAZ_ADDRESS_SANITIZER 1
+#define ENGINE_ADDRESS_SANITIZER 1
 #endif
 #endif
 #if defined(__SANITIZE_ADDRESS__)
-#define TORMINAZ_ADDRESS_SANITIZER 1
+#define ENGINE_ADDRESS_SANITIZER 1
 #endif
 
-#ifdef TORMINAZ_ADDRESS_SANITIZER
+#ifdef ENGINE_ADDRESS_SANITIZER
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -40,13 +37,29 @@ std::vector<std::string> DriverFolders() {
     return folders;
 }
 
-// Opened once and never closed, so that Mesa's own close does not unload it.
-[[maybe_unused]] const bool kDriverKept = [] {
-    for (const std::string& folder : DriverFolders()) {
-        if (dlopen((folder + "/swrast_dri.so").c_str(), RTLD_LAZY | RTLD_NODELETE)) return true;
-    }
-    return false;
-}();
-
 }  // namespace
+
+namespace engine {
+
+// Opened once and never closed, so that Mesa's own close does not unload it.
+void KeepGlDriverLoaded() {
+    static const bool kept = [] {
+        for (const std::string& folder : DriverFolders()) {
+            if (dlopen((folder + "/swrast_dri.so").c_str(), RTLD_LAZY | RTLD_NODELETE)) return true;
+        }
+        return false;
+    }();
+    (void)kept;
+}
+
+}  // namespace engine
+
+#else
+
+namespace engine {
+
+void KeepGlDriverLoaded() {}
+
+}  // namespace engine
+
 #endif
