@@ -1,7 +1,9 @@
 #include "engine/core/Random.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/core/ServiceSlot.h"
 
@@ -17,15 +19,20 @@ ServiceSlot<Random>& FlavourSlot() {
     return slot;
 }
 
-// The next queued value for a request, which must be of the requested type.
 template <typename T>
-T TakeNext(std::deque<std::variant<int, float>>& queue, const std::string& request, const char* otherKind) {
-    if (queue.empty()) throw std::logic_error("scripted random: no value left for " + request);
-    const auto next = queue.front();
-    queue.pop_front();
-    if (!std::holds_alternative<T>(next))
-        throw std::logic_error(std::string("scripted random: ") + otherKind + " was queued for " + request);
-    return std::get<T>(next);
+std::string Text(T value) {
+    if constexpr (std::is_same_v<T, float>) {
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return std::string(buffer, result.ptr) + "f";  // tells a float request from an int one
+    } else {
+        return std::to_string(value);
+    }
+}
+
+template <typename T>
+std::string Request(T min, T max) {
+    return "Range(" + Text(min) + ", " + Text(max) + ")";
 }
 }  // namespace
 
@@ -57,29 +64,48 @@ Random& Random::Flavour() { return FlavourSlot().Get(); }
 Random* Random::SetRules(Random* source) { return RulesSlot().Install(source); }
 Random* Random::SetFlavour(Random* source) { return FlavourSlot().Install(source); }
 
-ScriptedRandom& ScriptedRandom::Push(int value) {
-    queue_.emplace_back(value);
+ScriptedRandom& ScriptedRandom::Expect(int min, int maxExclusive, int value) {
+    const bool inside = maxExclusive <= min ? value == min : (value >= min && value < maxExclusive);
+    if (!inside) {
+        throw std::logic_error("scripted random: " + std::to_string(value) + " can never come from " +
+                               Request(min, maxExclusive));
+    }
+    queue_.emplace_back(Draw<int>{min, maxExclusive, value});
     return *this;
 }
 
-ScriptedRandom& ScriptedRandom::Push(float value) {
-    queue_.emplace_back(value);
+ScriptedRandom& ScriptedRandom::Expect(float min, float maxInclusive, float value) {
+    const bool inside = maxInclusive <= min ? value == min : (value >= min && value <= maxInclusive);
+    if (!inside) {
+        throw std::logic_error("scripted random: " + Text(value) + " can never come from " +
+                               Request(min, maxInclusive));
+    }
+    queue_.emplace_back(Draw<float>{min, maxInclusive, value});
     return *this;
 }
 
-int ScriptedRandom::Range(int min, int maxExclusive) {
-    const std::string request = "Range(" + std::to_string(min) + ", " + std::to_string(maxExclusive) + ")";
-    const int value = TakeNext<int>(queue_, request, "a float");
-    const bool ok = maxExclusive <= min ? value == min : (value >= min && value < maxExclusive);
-    if (!ok) throw std::logic_error("scripted random: " + std::to_string(value) + " is outside " + request);
-    return value;
+template <typename T>
+T ScriptedRandom::Take(T min, T max) {
+    const std::string asked = Request(min, max);
+    if (queue_.empty()) throw std::logic_error("scripted random: " + asked + " was asked, and no draw was expected");
+    const Entry next = queue_.front();
+    queue_.pop_front();
+    const Draw<T>* draw = std::get_if<Draw<T>>(&next);
+    if (!draw) {
+        const std::string expected =
+            std::visit([](const auto& other) { return Request(other.min, other.max); }, next);
+        throw std::logic_error("scripted random: " + asked + " was asked where " + expected + " was expected");
+    }
+    // Exact comparison on purpose: a range that moved by any amount changes the odds.
+    if (draw->min != min || draw->max != max) {
+        throw std::logic_error("scripted random: " + asked + " was asked where " + Request(draw->min, draw->max) +
+                               " was expected");
+    }
+    return draw->value;
 }
 
-float ScriptedRandom::Range(float min, float maxInclusive) {
-    const std::string request = "Range(" + std::to_string(min) + ", " + std::to_string(maxInclusive) + ")";
-    const float value = TakeNext<float>(queue_, request, "an int");
-    if (value < min || value > maxInclusive) throw std::logic_error("scripted random: " + std::to_string(value) + " is outside " + request);
-    return value;
-}
+int ScriptedRandom::Range(int min, int maxExclusive) { return Take(min, maxExclusive); }
+
+float ScriptedRandom::Range(float min, float maxInclusive) { return Take(min, maxInclusive); }
 
 }  // namespace engine

@@ -34,20 +34,34 @@ private:
     std::mt19937_64 engine_;
 };
 
-// A test double that answers from a queue of scripted values. A draw with an empty queue,
-// a queued value outside the requested range, or a value of the wrong kind throws
-// std::logic_error naming the request.
+// A test double that answers from a queue of scripted draws, each naming the exact range it
+// expects, so that a test pins both the odds and the order of the draws. A draw whose range
+// differs from the next expected one, a draw of the other kind, or a draw with nothing left
+// throws std::logic_error naming the expected and the actual request.
 class ScriptedRandom : public Random {
 public:
-    ScriptedRandom& Push(int value);
-    ScriptedRandom& Push(float value);
+    // The next draw must be Range(min, maxExclusive) and answers value, which must lie in
+    // that range (min itself for an empty range); otherwise Expect throws at once.
+    ScriptedRandom& Expect(int min, int maxExclusive, int value);
+    // The next draw must be Range(min, maxInclusive), the very same floats, and answers value.
+    ScriptedRandom& Expect(float min, float maxInclusive, float value);
     std::size_t Remaining() const { return queue_.size(); }
 
     int Range(int min, int maxExclusive) override;
     float Range(float min, float maxInclusive) override;
 
 private:
-    std::deque<std::variant<int, float>> queue_;
+    template <typename T>
+    struct Draw {
+        T min;
+        T max;
+        T value;
+    };
+    using Entry = std::variant<Draw<int>, Draw<float>>;
+    template <typename T>
+    T Take(T min, T max);
+
+    std::deque<Entry> queue_;
 };
 
 // Installs a stream for the lifetime of a scope and puts the previous one back.

@@ -41,20 +41,47 @@ TEST(Random, SeededStreamsRepeat) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
 }
 
-TEST(ScriptedRandom, PopsQueuedValuesAndRejectsBadOnes) {
+// The message of the logic error a draw throws, empty when it answers.
+template <typename Draw>
+std::string Refusal(Draw&& draw) {
+    try {
+        draw();
+    } catch (const std::logic_error& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(ScriptedRandom, AnswersOnlyTheRangesItExpectsInOrder) {
     ScriptedRandom s;
-    s.Push(2).Push(0.25f).Push(9).Push(3);
+    s.Expect(0, 3, 2).Expect(0.8f, 1.2f, 1.25f - 0.25f).Expect(5, 5, 5).Expect(0, 11, 0).Expect(0, 12, 0);
     EXPECT_EQ(s.Range(0, 3), 2);
-    EXPECT_FLOAT_EQ(s.Range(0.0f, 1.0f), 0.25f);
-    EXPECT_THROW(s.Range(0, 5), std::logic_error);   // 9 is outside [0, 5)
-    EXPECT_THROW(s.Range(0.0f, 1.0f), std::logic_error);  // an int was queued
-    EXPECT_THROW(s.Range(0, 5), std::logic_error);   // queue empty
+    EXPECT_EQ(s.Range(0.8f, 1.2f), 1.0f);
+    EXPECT_EQ(s.Range(5, 5), 5);  // an empty range still names itself
+    EXPECT_EQ(Refusal([&] { s.Range(0, 12); }),
+              "scripted random: Range(0, 12) was asked where Range(0, 11) was expected");
+    EXPECT_EQ(Refusal([&] { s.Range(0.0f, 12.0f); }),
+              "scripted random: Range(0f, 12f) was asked where Range(0, 12) was expected");
+    EXPECT_EQ(Refusal([&] { s.Range(0, 13); }), "scripted random: Range(0, 13) was asked, and no draw was expected");
+    EXPECT_EQ(s.Remaining(), 0u);
+
+    // A float range must match exactly, not merely contain the value.
+    s.Expect(0.8f, 1.2f, 1.0f);
+    EXPECT_NE(Refusal([&] { s.Range(0.8f, 1.21f); }), "");
+    s.Expect(1, 4, 3);
+    EXPECT_NE(Refusal([&] { s.Range(1, 5); }), "");  // a wider range with the same value in it
+
+    // A value the expected range can never give is refused when it is queued.
+    EXPECT_NE(Refusal([&] { s.Expect(0, 5, 5); }), "");
+    EXPECT_NE(Refusal([&] { s.Expect(0, 5, -1); }), "");
+    EXPECT_NE(Refusal([&] { s.Expect(3, 3, 4); }), "");
+    EXPECT_NE(Refusal([&] { s.Expect(0.5f, 1.5f, 1.6f); }), "");
     EXPECT_EQ(s.Remaining(), 0u);
 }
 
 TEST(ScriptedRandom, InstallsAsTheRulesStreamForAScope) {
     ScriptedRandom s;
-    s.Push(1);
+    s.Expect(0, 2, 1);
     {
         engine::ScopedRules scope(s);
         EXPECT_EQ(Random::Rules().Range(0, 2), 1);

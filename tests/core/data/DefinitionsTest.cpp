@@ -43,12 +43,12 @@ TEST(DefinitionsTest, CategoryWordsAndLongNames) {
 
 TEST(DefinitionsTest, SlotRollIncludesBothBounds) {
     engine::ScriptedRandom random;
-    random.Push(1).Push(3);
+    random.Expect(1, 4, 1).Expect(1, 4, 3);
     const ItemDef item = Item("武器", 1, 3);
     EXPECT_EQ(item.RollSlotCount(random), 1);
     EXPECT_EQ(item.RollSlotCount(random), 3);
-    random.Push(4);
-    EXPECT_THROW(item.RollSlotCount(random), std::logic_error);  // 4 is outside the range asked for
+    random.Expect(1, 3, 2);
+    EXPECT_THROW(item.RollSlotCount(random), std::logic_error);  // the maximum must be reachable
 
     engine::Random seeded(7);
     int seen[4] = {};
@@ -104,7 +104,7 @@ TEST(DefinitionsTest, CharacterOwnsCopiesAndDrawsTalkLines) {
     EXPECT_EQ(c.GetSkills()[0].description, "x5");
 
     engine::ScriptedRandom random;
-    random.Push(0).Push(2);
+    random.Expect(0, 1, 0).Expect(0, 3, 2);  // one of the situation's lines, uniformly
     EXPECT_EQ(c.GetTalk(TalkKind::LETSGO, random), "only");
     EXPECT_EQ(c.GetTalk(TalkKind::WALK, random), "three");
     EXPECT_EQ(c.GetTalk(TalkKind::ATTACK, random), "");  // no candidates: nothing said, no draw

@@ -22,7 +22,7 @@ protected:
 
     // A scripted draw is queued only when one is expected: an unexpected draw throws.
     bool Try(AilmentState& state, AilmentKind kind, int chance, std::optional<int> draw) {
-        if (draw) random.Push(*draw);
+        if (draw) random.Expect(0, 100, *draw);  // a draw of 0 to 99 against the chance
         const bool set = state.TryInflict(kind, chance);
         EXPECT_EQ(random.Remaining(), 0u) << "unused draw";
         return set;

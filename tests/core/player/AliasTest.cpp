@@ -20,7 +20,8 @@ ItemInstance Item(const std::string& id) {
 TEST(AliasTest, ShufflesArePermutationsMadeOfScriptedSwaps) {
     const std::vector<std::string_view> list{"a", "b", "c", "d"};
     engine::ScriptedRandom draws;
-    for (int v : {0, 3, 1, 1, 2, 0, 3, 1}) draws.Push(v);  // four swaps: (0,3) (1,1) (2,0) (3,1)
+    // Four swaps, (0,3) (1,1) (2,0) (3,1), each position drawn over the whole list.
+    for (int v : {0, 3, 1, 1, 2, 0, 3, 1}) draws.Expect(0, 4, v);
     EXPECT_EQ(UnidentifiedNamePools::Shuffled(list, draws), (std::vector<std::string>{"c", "a", "d", "b"}));
     EXPECT_EQ(draws.Remaining(), 0u);
 
@@ -93,30 +94,39 @@ TEST(AliasTest, AnalysisLooksOnlyAtTheUsableBagSlots) {
     s.GetBag()[0] = Item("cookie");
     s.GetBag()[2] = Item("sword");
     s.GetBag()[5] = Item("disc1");
-    s.GetBag()[20] = Item("disc2");  // beyond the 16 usable slots
+    s.GetBag()[15] = Item("bread");   // the last usable slot
+    s.GetBag()[16] = Item("armor1");  // right past it
+    s.GetBag()[20] = Item("disc2");   // further beyond the 16 usable slots
     s.GetBag()[21] = Item("armor1");
     s.GetWareHouse()[0] = Item("card1");
     s.GetCd(0).Equip(1, Item("armor1"), true);
 
     engine::ScriptedRandom draws;
-    draws.Push(0).Push(2).Push(1);  // cookie misses its chance; sword and disc1 are seen
+    // One draw of 0 to 3 per held usable slot, 0 missing: cookie misses its chance; sword,
+    // disc1 and bread are seen. A draw for a slot past the bag would find none expected.
+    draws.Expect(0, 4, 0).Expect(0, 4, 2).Expect(0, 4, 1).Expect(0, 4, 3);
     {
         engine::ScopedRules rules(draws);
         s.AnalyzeHaving(true);
     }
+    EXPECT_EQ(draws.Remaining(), 0u);
     EXPECT_NE(s.IsNotIdfItem("cookie"), "");
     EXPECT_TRUE(s.GetBag()[2].IsIdentified());
     EXPECT_EQ(s.IsNotIdfItem("disc1"), "");
+    EXPECT_EQ(s.IsNotIdfItem("bread"), "");
+    EXPECT_FALSE(s.GetBag()[16].IsIdentified());
 
     s.AnalyzeHaving(false);
     EXPECT_EQ(s.IsNotIdfItem("cookie"), "");
     EXPECT_NE(s.IsNotIdfItem("disc2"), "");
     EXPECT_NE(s.IsNotIdfItem("card1"), "");
+    EXPECT_FALSE(s.GetBag()[16].IsIdentified());
     EXPECT_FALSE(s.GetBag()[21].IsIdentified());
     EXPECT_FALSE(s.GetCd(0).GetEquip()[1].IsIdentified());
 
     s.AllItemAnalyze();
     for (const auto& entry : s.GetNA_items().Entries()) EXPECT_TRUE(entry.second.identified) << entry.first;
+    EXPECT_FALSE(s.GetBag()[16].IsIdentified());
     EXPECT_FALSE(s.GetBag()[21].IsIdentified());
 }
 

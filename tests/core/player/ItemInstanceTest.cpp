@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "ItemInstanceTestWorld.h"
+#include "ItemRolls.h"
 #include "core/player/ItemInstance.h"
 #include "engine/core/Random.h"
 
 using engine::ScriptedRandom;
+using namespace ItemRolls;
 
 namespace {
 class ItemInstanceTest : public ::testing::Test {
@@ -23,8 +25,8 @@ protected:
         world.AddItem("hpp3", ItemCategory::MEMORY, 700);
     }
 
-    ItemInstance Make(const std::string& id, std::vector<int> draws, int upgrade = 0) {
-        for (int v : draws) random.Push(v);
+    ItemInstance Make(const std::string& id, const std::vector<Draw>& draws, int upgrade = 0) {
+        Queue(random, draws);
         ItemInstance item(id, upgrade);
         EXPECT_EQ(random.Remaining(), 0u) << id;
         return item;
@@ -67,29 +69,38 @@ TEST_F(ItemInstanceTest, EquipmentRollsInOrder) {
     struct Case {
         const char* id;
         int upgrade;
-        std::vector<int> draws;  // upgrade roll..., curse, slot count, cap roll
+        std::vector<Draw> draws;  // upgrade roll..., curse, slot count, cap roll
         int cval;
         bool cursed;
         int slots;
     };
+    // The sword has 1 to 3 slots, the plate none, the charm 2.
     const std::vector<Case> cases = {
-        {"sword", 0, {1, 5, 1, 0}, 0, false, 1},          // no upgrade (3 in 4)
-        {"sword", 0, {0, 1, 4, 0, 3, 0}, 1, true, 3},     // +1, cursed on a curse draw of 0
-        {"sword", 0, {0, 2, 10, 11, 2, 0}, 2, false, 2},  // +2
-        {"sword", 0, {0, 3, 0, 1, 1, 1, 0}, 3, false, 1}, // 3 kept on a 0
-        {"sword", 0, {0, 3, 2, 1, 1, 1, 0}, 2, false, 1}, // 3 becomes 2 otherwise
-        {"plate", 0, {0, 2, 0, 2, 1, 0, 0}, -2, false, 0},// negative override
-        {"plate", 0, {0, 1, 0, 1, 1, 0, 0}, -1, false, 0},
-        {"sword", 5, {0, 2, 0, 2, 1, 1, 0}, 5, false, 1}, // explicit upgrade replaces even -2
-        {"sword", 4, {3, 1, 1, 0}, 4, false, 1},
-        {"charm", 0, {11, 2, 30}, 0, false, 2},           // amulets roll no upgrade
-        {"charm", 3, {0, 2, 0}, 3, true, 2},
+        // no upgrade (3 in 4)
+        {"sword", 0, {Upgrade(1), Curse(5), Slots(1, 3, 1), Cap(0)}, 0, false, 1},
+        // +1, cursed on a curse draw of 0
+        {"sword", 0, {Upgrade(0), Bonus(1), Negative(4), Curse(0), Slots(1, 3, 3), Cap(0)}, 1, true, 3},
+        // +2
+        {"sword", 0, {Upgrade(0), Bonus(2), Negative(10), Curse(11), Slots(1, 3, 2), Cap(0)}, 2, false, 2},
+        // 3 kept on a 0
+        {"sword", 0, {Upgrade(0), Bonus(3), KeepThree(0), Negative(1), Curse(1), Slots(1, 3, 1), Cap(0)}, 3, false, 1},
+        // 3 becomes 2 otherwise
+        {"sword", 0, {Upgrade(0), Bonus(3), KeepThree(2), Negative(1), Curse(1), Slots(1, 3, 1), Cap(0)}, 2, false, 1},
+        // negative override
+        {"plate", 0, {Upgrade(0), Bonus(2), Negative(0), NegativeSize(2), Curse(1), Slots(0, 0, 0), Cap(0)}, -2, false, 0},
+        {"plate", 0, {Upgrade(0), Bonus(1), Negative(0), NegativeSize(1), Curse(1), Slots(0, 0, 0), Cap(0)}, -1, false, 0},
+        // an explicit upgrade replaces even -2
+        {"sword", 5, {Upgrade(0), Bonus(2), Negative(0), NegativeSize(2), Curse(1), Slots(1, 3, 1), Cap(0)}, 5, false, 1},
+        {"sword", 4, {Upgrade(3), Curse(1), Slots(1, 3, 1), Cap(0)}, 4, false, 1},
+        // amulets roll no upgrade
+        {"charm", 0, {Curse(11), Slots(2, 2, 2), Cap(30)}, 0, false, 2},
+        {"charm", 3, {Curse(0), Slots(2, 2, 2), Cap(0)}, 3, true, 2},
     };
     for (const Case& c : cases) {
         const ItemInstance item = Make(c.id, c.draws, c.upgrade);
-        EXPECT_EQ(item.GetUpgrade(), c.cval) << c.id << " " << ::testing::PrintToString(c.draws);
-        EXPECT_EQ(item.IsCursed(), c.cursed) << ::testing::PrintToString(c.draws);
-        EXPECT_EQ(item.memoryMax, c.slots) << ::testing::PrintToString(c.draws);
+        EXPECT_EQ(item.GetUpgrade(), c.cval) << c.id << " case " << &c - cases.data();
+        EXPECT_EQ(item.IsCursed(), c.cursed) << c.id << " case " << &c - cases.data();
+        EXPECT_EQ(item.memoryMax, c.slots) << c.id << " case " << &c - cases.data();
     }
 }
 
@@ -108,7 +119,7 @@ TEST_F(ItemInstanceTest, UpgradeCapIsComputedInSinglePrecision) {
     for (const Case& c : cases) {
         world.items.clear();
         world.AddItem("blade", ItemCategory::WEAPON, 100, 1, 1, c.limitBase);
-        const ItemInstance item = Make("blade", {1, 1, 0, c.r});
+        const ItemInstance item = Make("blade", {Upgrade(1), Curse(1), Slots(0, 0, 0), Cap(c.r)});
         EXPECT_EQ(item.GetUpgradeLimit(), c.cap) << "base " << c.limitBase << " r " << c.r;
     }
 }
@@ -149,7 +160,7 @@ TEST_F(ItemInstanceTest, UpgradeStackAndDurabilityStayInTheirRanges) {
 }
 
 TEST_F(ItemInstanceTest, PowerRateAndMemorySlots) {
-    ItemInstance sword = Make("sword", {1, 1, 3, 0});
+    ItemInstance sword = Make("sword", {Upgrade(1), Curse(1), Slots(1, 3, 3), Cap(0)});
     EXPECT_EQ(sword.GetPower(), 12);
     EXPECT_EQ(sword.GetRate(), 95);
     sword.SetCursed(true);
@@ -224,7 +235,8 @@ TEST_F(ItemInstanceTest, DisplayNames) {
 }
 
 TEST_F(ItemInstanceTest, CopyAndStoredFormKeepEveryField) {
-    ItemInstance source = Make("sword", {0, 2, 1, 0, 3, 25});
+    ItemInstance source =
+        Make("sword", {Upgrade(0), Bonus(2), Negative(1), Curse(0), Slots(1, 3, 3), Cap(25)});
     source.GetMemorySlots()[1] = "hpp3";
     source.SetIdentified(true);
     source.SetModified(true);

@@ -139,8 +139,12 @@ TEST_F(PlayerSaveTest, FullRoundTripThroughTheFileKeepsEveryField) {
     a->SetBankMoney(5678);
 
     {
+        // The three pools shuffled in turn, two positions per entry of each.
         engine::ScriptedRandom draws;
-        for (int i = 0; i < 2 * (36 + 43 + 37); ++i) draws.Push(i % 30);
+        int i = 0;
+        for (int pool : {36, 43, 37}) {
+            for (int k = 0; k < 2 * pool; ++k) draws.Expect(0, pool, i++ % 30);
+        }
         engine::ScopedRules rules(draws);
         a->SetNoIdfItems();
     }
