@@ -37,11 +37,24 @@ public:
         previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level >= engine::LogLevel::Warning) complaints.emplace_back(line);
         });
-        driver.OpenBuilt("DungeonScene", [this](engine::Scene& scene) { map = &FloorView::Build(scene, &state, &data); });
+        OpenScene();
     }
     ~FloorViewWorld() {
         engine::Log::SetSink(previousSink_);
         BlockTemplates::SetMaterials(nullptr, nullptr);
+    }
+
+    // A fresh dungeon scene over the same player state.
+    void OpenScene() {
+        driver.OpenBuilt("DungeonScene", [this](engine::Scene& scene) { map = &FloorView::Build(scene, &state, &data); });
+    }
+    // Saves as the dungeon's save points do, reads the game back from the store as a new
+    // start of the program does, and opens a fresh dungeon scene.
+    void SaveAndResume() {
+        state.SetOnGame(false);  // left through the end command: the floor keeps its items
+        state.StoreAll();
+        state.Load();
+        OpenScene();
     }
 
     PlayerState::Definitions Defs() const { return {&data.GetIbdList(), &data.GetEbd(), &data.GetDfd()}; }
