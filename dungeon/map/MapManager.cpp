@@ -115,6 +115,7 @@ void MapManager::BuildHomeMap() {
     if (engine::Camera* camera = mainCamera.Get()) {
         camera->fog = true;
         camera->fogDensity = kHomeFogDensity;
+        camera->fogColor = camera->background = kHomeFogColor;
         camera->farClip = kHomeFarClip;
     }
     SetRoomShape();

@@ -13,6 +13,7 @@
 #include "dungeon/map/CellPos.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Color.h"
 #include "engine/render/Material.h"
 #include "engine/res/Sprite.h"
 
@@ -29,6 +30,8 @@ class MapManager : public engine::Component {
 public:
     static constexpr float kHomeFogDensity = 0.3f;
     static constexpr float kHomeFarClip = 20.0f;
+    // The home base is lamp-lit: its fog is a warm brown rather than the dungeon's dark.
+    static constexpr engine::Color kHomeFogColor{0.22f, 0.17f, 0.12f, 1.0f};
     static constexpr float kChipPitch = 10.0f;
     static constexpr const char* kItemSignSheet = "image/sp_sign_items";
 
