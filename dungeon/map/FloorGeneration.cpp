@@ -131,18 +131,15 @@ int SoundRarity(int maxRarity, const char* where) {
 // The nearest row that keeps every bound of floor generation.
 FloorDef SoundRow(const FloorDef& floor) {
     FloorDef sound = floor;
-    sound.mapSize = std::max(sound.mapSize, MasterDataChecks::kMinFloorMapSize);
-    sound.roomNum = std::max(sound.roomNum, MasterDataChecks::kMinFloorRooms);
+    sound.mapSize = std::clamp(sound.mapSize, FloorDef::kMinMapSize, FloorDef::kMaxMapSize);
+    sound.roomNum = std::max(sound.roomNum, FloorDef::kMinRooms);
     sound.maxRarity = std::clamp(sound.maxRarity, 0, MasterDataChecks::kMaxFloorItemRarity);
     return sound;
 }
 
 }  // namespace
 
-int FloorGeneration::GridSide(int mapSize) {
-    const int size = std::max(mapSize, 0);
-    return size % 2 == 1 ? size + 1 : size;
-}
+int FloorGeneration::GridSide(int mapSize) { return FloorDef::SideOf(std::max(mapSize, 0)); }
 
 void FloorGeneration::SetRoomShape(PlayerState::Grid& grid) {
     for (int r = 0; r < static_cast<int>(grid.size()); ++r) {
