@@ -18,8 +18,10 @@ run_suite() {
 run_suite build/debug -DCMAKE_BUILD_TYPE=Debug
 
 if [ "${CI:-}" = "true" ]; then
-  # The sanitizer run leaves out the display tests: the GPU driver stack is not ours to check.
+  # The display tests run here too; leaks inside the foreign libraries listed in
+  # tests/lsan.supp are not reported, every other leak is.
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  CTEST_EXTRA="-LE display" run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTORMINAZ_SANITIZE=ON -DTORMINAZ_BUILD_BENCH=OFF
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+  run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTORMINAZ_SANITIZE=ON -DTORMINAZ_BUILD_BENCH=OFF
 fi

@@ -22,15 +22,25 @@ std::string FillItemText(std::string text, int param0) {
 void Note(std::vector<int>* lines, const TableReader::Row& row) {
     if (lines != nullptr) lines->push_back(row.Line());
 }
+
+// A table whose header line is missing would lose its first row to it unseen, and the fault
+// would surface later as a missing id in some other table. A header line never holds numbers
+// in every number cell of the table.
+void RequireHeader(const TableReader& reader, std::initializer_list<std::size_t> numberCells) {
+    const TableReader::Row* header = reader.Header();
+    if (header == nullptr || !header->AllIntegers(numberCells)) return;
+    header->Fail("the first line reads as a row, not as the header line the table starts with");
+}
 }  // namespace
 
 std::vector<MemoryDef> DefinitionReader::ReadMemories(const std::string& table, std::string_view text,
                                                       std::vector<int>* lines) {
     const TableReader reader(table, text, true);
+    RequireHeader(reader, {2, 4, 5, 6});
     std::vector<MemoryDef> out;
     out.reserve(reader.Rows().size());
     for (const auto& row : reader.Rows()) {
-        row.Require(8);
+        row.RequireExactly(8);
         const int order = static_cast<int>(out.size());
         out.emplace_back(row.Text(0, "name"), row.Text(1, "id"), row.Int(2, "rank"), row.Text(3, "flag") == "1",
                          row.Int(4, "slot"), std::array<int, 2>{row.Int(5, "params[0]"), row.Int(6, "params[1]")},
@@ -43,11 +53,12 @@ std::vector<MemoryDef> DefinitionReader::ReadMemories(const std::string& table, 
 std::vector<ItemDef> DefinitionReader::ReadItems(const std::string& table, std::string_view text, int firstOrder,
                                                  int& nextOrder, std::vector<int>* lines) {
     const TableReader reader(table, text, true);
+    RequireHeader(reader, {3, 4, 5, 6});
     std::vector<ItemDef> out;
     out.reserve(reader.Rows().size());
     int order = firstOrder;
     for (const auto& row : reader.Rows()) {
-        row.Require(9);
+        row.RequireExactly(9);
         const int param0 = row.Int(5, "params[0]");
         out.emplace_back(row.Text(0, "name"), row.Text(1, "id"), row.Text(2, "category"), row.Int(3, "rank"),
                          row.Int(4, "price"), std::array<int, 2>{param0, 0}, 0, row.Int(6, "targetAll"),
@@ -62,12 +73,13 @@ std::vector<ItemDef> DefinitionReader::ReadItems(const std::string& table, std::
 std::vector<ItemDef> DefinitionReader::ReadEquipment(const std::string& table, std::string_view text,
                                                      int firstOrder, int& nextOrder, std::vector<int>* lines) {
     const TableReader reader(table, text, true);
+    RequireHeader(reader, {3, 4, 5, 6, 7});
     std::vector<ItemDef> out;
     out.reserve(reader.Rows().size());
     int order = firstOrder;
     for (const auto& row : reader.Rows()) {
         if (row.Cells().front().find("///") != std::string::npos) continue;
-        row.Require(11);
+        row.RequireExactly(11);
         const int param0 = row.Int(5, "params[0]");
         const std::vector<std::string> bounds = TableReader::SplitCells(
             TextFormat::ReplaceAll(row.Text(10, "slots"), "-", ","));
@@ -117,11 +129,11 @@ CharaDef DefinitionReader::ReadChara(const std::string& table, std::string_view 
                                  "of the 29 talk situations)");
     }
     const auto& head = rows[0];
-    head.Require(6);
+    head.RequireExactly(6);
     std::array<SkillDef, 3> skills;
     for (std::size_t i = 0; i < skills.size(); ++i) {
         const auto& row = rows[1 + i];
-        row.Require(8);
+        row.RequireExactly(8);
         skills[i] = SkillDef(row.Text(1, "name"), row.Int(2, "maxPoints"), row.Text(3, "use"), row.Text(4, "target"),
                              row.Int(5, "value"), row.Real(6, "rate"), row.Text(7, "description"));
     }
@@ -148,10 +160,11 @@ CharaDef DefinitionReader::ReadChara(const std::string& table, std::string_view 
 std::vector<EnemyDef> DefinitionReader::ReadEnemies(const std::string& table, std::string_view text,
                                                     std::vector<int>* lines) {
     const TableReader reader(table, text, true);
+    RequireHeader(reader, {3, 4, 5, 6});
     std::vector<EnemyDef> out;
     out.reserve(reader.Rows().size());
     for (const auto& row : reader.Rows()) {
-        row.Require(13);
+        row.RequireExactly(13);
         std::vector<std::string> drops;
         for (std::size_t c = 7; c <= 10; ++c) {
             if (row.Cells()[c] != "-") drops.push_back(row.Cells()[c]);
@@ -168,9 +181,11 @@ std::vector<EnemyDef> DefinitionReader::ReadEnemies(const std::string& table, st
 std::vector<FloorDef> DefinitionReader::ReadFloors(const std::string& table, std::string_view text,
                                                    std::vector<int>* lines) {
     const TableReader reader(table, text, true);
+    RequireHeader(reader, {1, 2, 3, 4, 5});
     std::vector<FloorDef> out;
     out.reserve(reader.Rows().size());
     for (const auto& row : reader.Rows()) {
+        // Enemy and boss ids follow in as many cells as the floor lists.
         row.Require(6);
         const auto& cells = row.Cells();
         std::vector<std::string> enemies;
@@ -180,8 +195,20 @@ std::vector<FloorDef> DefinitionReader::ReadFloors(const std::string& table, std
         if (c < cells.size() && cells[c] == "//BOSS") {
             for (++c; c < cells.size() && !cells[c].empty(); ++c) bosses.push_back(cells[c]);
         }
-        out.emplace_back(row.Int(1, "mapSize"), row.Int(2, "roomNum"), row.Int(3, "exRoom"), cells[4] == "1",
-                         row.Int(5, "maxRarity"), enemies, bosses);
+        const int mapSize = row.Int(1, "mapSize");
+        if (mapSize < FloorDef::kMinMapSize || mapSize > FloorDef::kMaxMapSize) {
+            row.Fail("map size " + std::to_string(mapSize) + " is out of bounds: a floor is " +
+                     std::to_string(FloorDef::kMinMapSize) + " to " + std::to_string(FloorDef::kMaxMapSize) +
+                     " cells wide");
+        }
+        const int roomNum = row.Int(2, "roomNum");
+        if (roomNum < FloorDef::kMinRooms || roomNum > FloorDef::MaxRooms(mapSize)) {
+            row.Fail("room count " + std::to_string(roomNum) + " is out of bounds: a floor of map size " +
+                     std::to_string(mapSize) + " holds " + std::to_string(FloorDef::kMinRooms) + " to " +
+                     std::to_string(FloorDef::MaxRooms(mapSize)) + " rooms");
+        }
+        out.emplace_back(mapSize, roomNum, row.Int(3, "exRoom"), cells[4] == "1", row.Int(5, "maxRarity"), enemies,
+                         bosses);
         Note(lines, row);
     }
     return out;

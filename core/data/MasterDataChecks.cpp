@@ -119,12 +119,12 @@ void MasterDataChecks::CheckFloors(const Tables& t) {
 }
 
 std::string MasterDataChecks::FloorGenerationProblem(const FloorDef& floor) {
-    if (floor.mapSize < kMinFloorMapSize) {
-        return "has map size " + std::to_string(floor.mapSize) + "; it must be " + std::to_string(kMinFloorMapSize) +
-               " or more, so that " + std::to_string(kMinFloorRooms) + " rooms fit";
+    if (floor.mapSize < FloorDef::kMinMapSize || floor.mapSize > FloorDef::kMaxMapSize) {
+        return "has map size " + std::to_string(floor.mapSize) + "; it must be " + std::to_string(FloorDef::kMinMapSize) +
+               " to " + std::to_string(FloorDef::kMaxMapSize);
     }
-    if (floor.roomNum < kMinFloorRooms) {
-        return "has " + std::to_string(floor.roomNum) + " rooms; it needs " + std::to_string(kMinFloorRooms) +
+    if (floor.roomNum < FloorDef::kMinRooms) {
+        return "has " + std::to_string(floor.roomNum) + " rooms; it needs " + std::to_string(FloorDef::kMinRooms) +
                " or more, so that the stairs, a boss, the facilities and the start always find a cell";
     }
     if (floor.maxRarity < 0 || floor.maxRarity > kMaxFloorItemRarity) {

@@ -39,12 +39,6 @@ public:
     static constexpr int kDiscAliases = 43;
     static constexpr int kCardAliases = 37;
 
-    // The bounds that let floor generation always find its cells. A side of at least 4 (a
-    // map size of 3, raised to even) holds four rooms on its even cells; four rooms joined
-    // by corridors open at least seven cells with a dead end or a corner among them: the
-    // stairs, a boss, one cell for each of the four facility draws and the start.
-    static constexpr int kMinFloorMapSize = 3;
-    static constexpr int kMinFloorRooms = 4;
     // Floor items and boxes draw rarities from 0 up to the floor's highest item rarity.
     static constexpr int kMaxFloorItemRarity = 4;
 
@@ -60,8 +54,9 @@ public:
     // Every rank that boxes, floor items, battle drops and the shop can ask random items for
     // on a floor whose highest item rarity is maxRarity.
     static std::set<int> RanksAskedOnFloor(int maxRarity);
-    // The first bound of floor generation the row breaks, as a sentence about the floor;
-    // empty when it keeps them all.
+    // The first bound of floor generation the row breaks (map size, room count, highest item
+    // rarity), as a sentence about the floor; empty when it keeps them all. The reader
+    // refuses the first two already; generation asks again of any row it is given.
     static std::string FloorGenerationProblem(const FloorDef& floor);
     // A skill aimed at enemies or at its user hands over to battle, so it must be a battle skill.
     static bool SkillUseFitsTarget(const SkillDef& skill);

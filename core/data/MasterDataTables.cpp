@@ -24,6 +24,16 @@ std::vector<MasterDataChecks::Origin> Origins(std::string_view table, const std:
 void Append(std::vector<MasterDataChecks::Origin>& to, std::vector<MasterDataChecks::Origin> from) {
     to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
+
+// An empty table is its own fault: left to the checks between tables, it would be blamed on
+// the first table that names one of its ids.
+template <typename Def>
+void RequireRows(const std::vector<Def>& defs, std::string_view table, std::string_view what) {
+    if (defs.empty()) {
+        throw DataTableError(std::string(table), 0,
+                             "no rows: the table holds no " + std::string(what) + ", only its header or nothing");
+    }
+}
 }  // namespace
 
 void MasterDataTables::Load(const Sources& sources) {
@@ -35,15 +45,18 @@ void MasterDataTables::Load(const Sources& sources) {
 
     std::vector<int> lines;
     std::vector<MemoryDef> memories = DefinitionReader::ReadMemories(memoryTable, sources.memoryTable, &lines);
+    RequireRows(memories, kMemoryTable, "memories");
     const auto memoryOrigins = Origins(kMemoryTable, lines);
 
     int order = 0;
     lines.clear();
     std::vector<ItemDef> items = DefinitionReader::ReadItems(itemTable, sources.itemTable, 0, order, &lines);
+    RequireRows(items, kItemTable, "items");
     auto itemOrigins = Origins(kItemTable, lines);
     lines.clear();
     std::vector<ItemDef> equipment =
         DefinitionReader::ReadEquipment(equipmentTable, sources.equipmentTable, order, order, &lines);
+    RequireRows(equipment, kEquipmentTable, "equipment");
     Append(itemOrigins, Origins(kEquipmentTable, lines));
     std::vector<ItemDef> memoryItems = DefinitionReader::MemoryItems(memories, order);
     Append(itemOrigins, memoryOrigins);
@@ -69,6 +82,7 @@ void MasterDataTables::Load(const Sources& sources) {
 
     lines.clear();
     std::vector<EnemyDef> enemies = DefinitionReader::ReadEnemies(enemyTable, sources.enemyTable, &lines);
+    RequireRows(enemies, kEnemyTable, "enemies");
     const auto enemyOrigins = Origins(kEnemyTable, lines);
     lines.clear();
     std::vector<FloorDef> floors = DefinitionReader::ReadFloors(floorTable, sources.floorTable, &lines);

@@ -1,8 +1,10 @@
-// The reading rules shared by every data table: lines end at LF, CR or CR LF; a final line
-// break makes no extra row but an empty line inside the text does; the first line is a
-// header unless the table has none; cells are split at every "," with no quoting.
-// Cell access checks the row's length and the number format and throws DataTableError.
+// The reading rules shared by every data table, event script and how-to page: the text is
+// UTF-8; lines end at LF, CR or CR LF; a final line break makes no extra row but an empty
+// line inside the text does; the first line is a header unless the text has none; cells are
+// split at every "," with no quoting. Cell access checks the row's length and the number
+// format and throws DataTableError.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,11 @@ public:
         const std::vector<std::string>& Cells() const { return cells_; }
         // The row must have at least count cells.
         void Require(std::size_t count) const;
+        // The row must have exactly count cells: one more means a "," inside a text cell
+        // split it, and what followed would land in the next cell unseen.
+        void RequireExactly(std::size_t count) const;
+        // Every cell of the list must hold an integer, as in a row and never in a header line.
+        bool AllIntegers(std::initializer_list<std::size_t> cells) const;
         // Cell index; the row must reach it. field names the cell in messages.
         const std::string& Text(std::size_t index, std::string_view field) const;
         int Int(std::size_t index, std::string_view field) const;
@@ -32,7 +39,8 @@ public:
         std::vector<std::string> cells_;
     };
 
-    // table names the table in messages. A leading UTF-8 byte-order mark is dropped.
+    // table names the table in messages. A leading UTF-8 byte-order mark is dropped. A line
+    // that is not valid UTF-8 (header lines too) throws DataTableError naming it.
     TableReader(std::string table, std::string_view text, bool hasHeader);
     // Rows point at the table name, so a reader stays where it was made.
     TableReader(const TableReader&) = delete;
@@ -40,10 +48,15 @@ public:
 
     const std::string& Table() const { return table_; }
     const std::vector<Row>& Rows() const { return rows_; }
+    // The header line, none when the text has no header or no line at all.
+    const Row* Header() const { return header_.empty() ? nullptr : &header_.front(); }
 
     // The lines of a text by the rules above.
     static std::vector<std::string_view> SplitLines(std::string_view text);
     static std::vector<std::string> SplitCells(std::string_view line);
+    // Where the first sequence that breaks UTF-8 starts (a stray or missing continuation
+    // byte, an overlong form, a surrogate, a code point past U+10FFFF); npos when valid.
+    static std::size_t InvalidUtf8At(std::string_view text);
     // Decimal integer with an optional sign, within int; false otherwise.
     static bool ParseInt(std::string_view text, int& out);
     // Decimal number with an optional sign and point (no exponent, no words); false otherwise.
@@ -51,5 +64,6 @@ public:
 
 private:
     std::string table_;
+    std::vector<Row> header_;  // at most one
     std::vector<Row> rows_;
 };

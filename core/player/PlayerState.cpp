@@ -194,6 +194,13 @@ void PlayerState::ReadGrid(Corrections& fixes) {
     // At home the dungeon scene builds the home base; a pending fresh floor is generated anew.
     if (IsHome() || freshFloorPending) return;
     const int side = FloorSide(GetNowFloor());
+    // The grid is read as side rows of side cells; a side beyond what floors can have would
+    // read (and allocate) without end, so the game resumes at home instead.
+    if (side < FloorDef::kMinSide || side > FloorDef::kMaxSide) {
+        fixes.Add("grid of " + std::to_string(side) + " x " + std::to_string(side) + " cells");
+        dataPD.SetNowFloor(DATA_PINDUNGEON::kHomeFloor);
+        return;
+    }
     mapdate.reserve(static_cast<std::size_t>(side));
     for (int r = 0; r < side; ++r) {
         std::vector<MapCell>& row = mapdate.emplace_back();
@@ -395,7 +402,7 @@ void PlayerState::StoreAll() {
 int PlayerState::FloorSide(int floor) const {
     if (!defs_.floors || floor < 0 || floor >= static_cast<int>(defs_.floors->size())) return 0;
     const int size = std::max((*defs_.floors)[static_cast<std::size_t>(floor)].GetMapSize(), 0);
-    return size % 2 == 1 ? size + 1 : size;
+    return FloorDef::SideOf(size);
 }
 
 void PlayerState::SetFreshFloorPending(bool value) {

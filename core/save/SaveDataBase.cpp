@@ -267,10 +267,13 @@ std::optional<OrderedDictionary<std::string, std::string>> SaveDataBase::ParseDo
 
 void SaveDataBase::Load() {
     const std::string full = FullPath();
-    if (!files_.Exists(full)) return;
-    if (!SaveCipher::IsReady()) {
+    const bool exists = files_.Exists(full);
+    if (exists && !SaveCipher::IsReady()) {
         throw std::runtime_error("save: the cipher is not set up, so " + fileName + " is left untouched");
     }
+    // Like the save itself, touched only once the cipher is set up.
+    if (SaveCipher::IsReady()) RemoveStaleTemporary();
+    if (!exists) return;
     std::string bytes;
     try {
         bytes = files_.ReadAll(full);
@@ -293,6 +296,18 @@ void SaveDataBase::Load() {
         return;
     }
     saveDictionary = std::move(*dictionary);
+}
+
+void SaveDataBase::RemoveStaleTemporary() {
+    const std::string temporary = engine::FileSystem::TemporaryPathFor(FullPath());
+    try {
+        if (files_.Remove(temporary)) {
+            engine::Log::Info("save: removed " + temporary + ", left by a save that was cut off");
+        }
+    } catch (const std::system_error& error) {
+        // The next save writes over it anyway.
+        engine::Log::Warning(std::string("save: ") + error.what());
+    }
 }
 
 void SaveDataBase::KeepUnreadable(const std::string& reason) {

@@ -1,6 +1,7 @@
 // The save store: an order-keeping dictionary of text keys and text values, with typed
 // reads and writes, loaded once from the enciphered save file and written back whole by
 // Save. A save file that cannot be read is moved aside, kept, and the store starts empty.
+// A temporary file that a cut-off save left beside the file is removed when the store loads.
 #pragma once
 #include <optional>
 #include <string>
@@ -83,6 +84,7 @@ public:
 private:
     static void CheckKey(const std::string& key);
     void Load();
+    void RemoveStaleTemporary();
     void KeepUnreadable(const std::string& reason);
     void MoveUnreadableAside();
 

@@ -38,6 +38,17 @@ std::vector<CellPos> CellsWhere(const Grid& grid, Test test) {
     return cells;
 }
 
+// The cells of a row-major list that pass the test, still in row-major order. Walking the
+// open cells alone instead of the whole grid keeps each pass to the cells that matter.
+template <typename Test>
+std::vector<CellPos> CellsAmong(const Grid& grid, const std::vector<CellPos>& among, Test test) {
+    std::vector<CellPos> cells;
+    for (const CellPos p : among) {
+        if (test(grid[static_cast<std::size_t>(p.row)][static_cast<std::size_t>(p.col)])) cells.push_back(p);
+    }
+    return cells;
+}
+
 bool IsOpenNone(const MapCell& cell) { return cell.isOpen && cell.kind == CellKind::NONE; }
 
 int CountOpenNone(const Grid& grid) {
@@ -120,18 +131,15 @@ int SoundRarity(int maxRarity, const char* where) {
 // The nearest row that keeps every bound of floor generation.
 FloorDef SoundRow(const FloorDef& floor) {
     FloorDef sound = floor;
-    sound.mapSize = std::max(sound.mapSize, MasterDataChecks::kMinFloorMapSize);
-    sound.roomNum = std::max(sound.roomNum, MasterDataChecks::kMinFloorRooms);
+    sound.mapSize = std::clamp(sound.mapSize, FloorDef::kMinMapSize, FloorDef::kMaxMapSize);
+    sound.roomNum = std::max(sound.roomNum, FloorDef::kMinRooms);
     sound.maxRarity = std::clamp(sound.maxRarity, 0, MasterDataChecks::kMaxFloorItemRarity);
     return sound;
 }
 
 }  // namespace
 
-int FloorGeneration::GridSide(int mapSize) {
-    const int size = std::max(mapSize, 0);
-    return size % 2 == 1 ? size + 1 : size;
-}
+int FloorGeneration::GridSide(int mapSize) { return FloorDef::SideOf(std::max(mapSize, 0)); }
 
 void FloorGeneration::SetRoomShape(PlayerState::Grid& grid) {
     for (int r = 0; r < static_cast<int>(grid.size()); ++r) {
@@ -182,16 +190,21 @@ FloorGeneration::Layout FloorGeneration::GenerateDungeonMap(PlayerState& state, 
     Layout layout;
     const int n = GridSide(floor.GetMapSize());
     layout.side = n;
-    Grid grid(static_cast<std::size_t>(n), std::vector<MapCell>(static_cast<std::size_t>(n)));
+    // A grid of fresh cells, each knowing its column and row. The player state's grid is
+    // reset in place: its storage is kept where it is large enough, since allocating and
+    // freeing a large grid costs more than resetting its cells.
+    Grid& g = state.GetMapdata();
+    g.resize(static_cast<std::size_t>(n));
     for (int r = 0; r < n; ++r) {
+        auto& cells = g[static_cast<std::size_t>(r)];
+        cells.resize(static_cast<std::size_t>(n));
         for (int c = 0; c < n; ++c) {
-            MapCell& cell = At(grid, {r, c});
+            MapCell& cell = cells[static_cast<std::size_t>(c)];
+            cell.Reset();
             cell.x = c;
             cell.y = r;
         }
     }
-    state.SetMapData(std::move(grid));
-    Grid& g = state.GetMapdata();
 
     // Rooms on the even cells, in a shuffled order.
     const int half = n / 2;
@@ -254,15 +267,17 @@ void FloorGeneration::SetFieldObject(PlayerState& state, const FloorDef& floor, 
                                      engine::Random& random) {
     Grid& g = state.GetMapdata();
     const int maxRarity = SoundRarity(floor.GetMaxRarity(), "FloorGeneration.SetFieldObject");
+    const std::vector<CellPos> open = CellsWhere(g, [](const MapCell& c) { return c.isOpen; });
+    const auto withShape = [](int shape) { return [shape](const MapCell& c) { return c.GetWallShape() == shape; }; };
 
     // Stairs: a dead end, or a corner when there is no dead end or on one draw in 15.
-    std::vector<CellPos> stairs = CellsWhere(g, [](const MapCell& c) { return c.isOpen && c.GetWallShape() == 4; });
+    std::vector<CellPos> stairs = CellsAmong(g, open, withShape(4));
     if (stairs.empty() || random.Range(0, 15) == 0) {
-        const auto corners = CellsWhere(g, [](const MapCell& c) { return c.isOpen && c.GetWallShape() == 3; });
+        const auto corners = CellsAmong(g, open, withShape(3));
         stairs.insert(stairs.end(), corners.begin(), corners.end());
     }
     if (stairs.empty()) {
-        stairs = CellsWhere(g, [](const MapCell& c) { return c.isOpen; });
+        stairs = open;
         engine::Log::Error("FloorGeneration.SetFieldObject: no dead end or corner for the stairs; any open cell serves");
     }
     if (stairs.empty()) {
@@ -273,7 +288,7 @@ void FloorGeneration::SetFieldObject(PlayerState& state, const FloorDef& floor, 
     At(g, stairs.front()).kind = bossFloor ? CellKind::TELEPORTER : CellKind::STEP;
 
     if (bossFloor) {
-        const auto free = CellsWhere(g, IsOpenNone);
+        const auto free = CellsAmong(g, open, IsOpenNone);
         if (free.empty()) {
             engine::Log::Error("FloorGeneration.SetFieldObject: no cell left for the boss");
         } else {
@@ -283,23 +298,23 @@ void FloorGeneration::SetFieldObject(PlayerState& state, const FloorDef& floor, 
 
     // Boxes on dead ends and corners, leaving the cells the facilities and the start need.
     BOOSTFLAGS& boosts = state.boostflags;
-    std::vector<CellPos> boxCells = CellsWhere(g, [](const MapCell& c) {
+    std::vector<CellPos> boxCells = CellsAmong(g, open, [](const MapCell& c) {
         return IsOpenNone(c) && (c.GetWallShape() == 4 || c.GetWallShape() == 3);
     });
     Shuffle(boxCells, kListRounds, random);
     const int boxes = random.Range(1, 5) + (boosts.ItemBoostFlag() ? 2 : 0);
-    int freeCells = CountOpenNone(g);
+    int freeCells = static_cast<int>(CellsAmong(g, open, IsOpenNone).size());
     for (int k = 0; k < boxes && k < static_cast<int>(boxCells.size()) && freeCells > kFreeCellsKept; ++k) {
         SetBox(At(g, boxCells[static_cast<std::size_t>(k)]), maxRarity, random);
         --freeCells;
     }
 
     const int items = random.Range(4, 7) + (boosts.ItemBoostFlag() ? 3 : 0);
-    ItemSetOnMap(state, items, maxRarity, random, kFreeCellsKept);
+    PlaceItems(state, CellsAmong(g, open, IsOpenNone), items, maxRarity, random, kFreeCellsKept);
     boosts.ItemBoostFlag(false);
 
     // Facilities, each on one draw in 18, and the one the facility boost forces.
-    std::vector<CellPos> facilityCells = CellsWhere(g, IsOpenNone);
+    std::vector<CellPos> facilityCells = CellsAmong(g, open, IsOpenNone);
     Shuffle(facilityCells, kListRounds, random);
     static constexpr CellKind kFacilities[] = {CellKind::FORGE, CellKind::SHOP, CellKind::EXIT, CellKind::BANK};
     const auto place = [&](int k) {
@@ -321,17 +336,21 @@ void FloorGeneration::SetFieldObject(PlayerState& state, const FloorDef& floor, 
 
 std::vector<CellPos> FloorGeneration::ItemSetOnMap(PlayerState& state, int count, int maxRarity,
                                                    engine::Random& random, int keepFree) {
+    return PlaceItems(state, CellsWhere(state.GetMapdata(), IsOpenNone), count,
+                      SoundRarity(maxRarity, "FloorGeneration.ItemSetOnMap"), random, keepFree);
+}
+
+std::vector<CellPos> FloorGeneration::PlaceItems(PlayerState& state, std::vector<CellPos> cells, int count,
+                                                 int maxRarity, engine::Random& random, int keepFree) {
     // ItemGetOnRare and ItemInstance.Init draw from the rules' stream: make it this source.
     engine::ScopedRules sameSource(random);
-    const int rarityCap = SoundRarity(maxRarity, "FloorGeneration.ItemSetOnMap");
     Grid& g = state.GetMapdata();
-    std::vector<CellPos> cells = CellsWhere(g, IsOpenNone);
     Shuffle(cells, kListRounds, random);
     const int room = static_cast<int>(cells.size()) - std::max(keepFree, 0);
     std::vector<CellPos> placed;
     for (int k = 0; k < count && k < room; ++k) {
         const CellPos p = cells[static_cast<std::size_t>(k)];
-        const int rarity = DrawItemRarity(rarityCap, random);
+        const int rarity = DrawItemRarity(maxRarity, random);
         const std::string id = state.ItemGetOnRare(rarity).GetId();
         // No item of that rarity (logged by the draw): the cell stays empty.
         if (id.empty()) continue;

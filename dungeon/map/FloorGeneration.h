@@ -93,4 +93,9 @@ public:
     // cell whose item names no definition cleared (logged). False, logged, when the grid is
     // not the floor's side or the party's cell is closed; the caller then generates afresh.
     static bool RebuildSavedFloor(PlayerState& state, const FloorDef& floor);
+
+private:
+    // Items on the first count of the given open NONE cells (row-major; shuffled here).
+    static std::vector<CellPos> PlaceItems(PlayerState& state, std::vector<CellPos> cells, int count, int maxRarity,
+                                           engine::Random& random, int keepFree);
 };

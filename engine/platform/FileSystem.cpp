@@ -114,6 +114,12 @@ void FileSystem::MakeFolders(const std::string& path) {
     if (error) throw std::system_error(error, "cannot create folder " + path);
 }
 
+bool FileSystem::Remove(const std::string& path) {
+    if (std::remove(path.c_str()) == 0) return true;
+    if (errno == ENOENT) return false;
+    Fail(errno, "cannot remove " + path);
+}
+
 FileSystem& FileSystem::Real() {
     static FileSystem real;
     return real;

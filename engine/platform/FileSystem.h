@@ -1,6 +1,6 @@
 // Whole-file access for data that must survive a crash: reading a file at once, replacing a
 // file atomically (a temporary file beside it, flushed and synced, renamed over the old
-// one), moving a file aside under a free name. Every step of an atomic write passes through
+// one), moving a file aside under a free name, deleting a file. Every step of an atomic write passes through
 // a hook, so a test can make the write fail, or the process die, at any chosen step.
 #pragma once
 #include <string>
@@ -30,6 +30,8 @@ public:
     virtual std::string MoveAside(const std::string& path, const std::string& target);
     // Creates the folder and its parents when missing. Throws std::system_error.
     virtual void MakeFolders(const std::string& path);
+    // Deletes the file; false when there was none. Throws std::system_error when it cannot.
+    virtual bool Remove(const std::string& path);
 
     // The temporary file that WriteAtomic uses beside `path`.
     static std::string TemporaryPathFor(const std::string& path);

@@ -37,9 +37,10 @@ struct Fixture {
         "堅護符,kengogohu,防具,1,400,-8,10,3,-,鎧,0-0\n";
     std::string enemies =
         "name,id,element,hp,atk,def,money,d1,d2,d3,d4,description,special\n"
-        "スライム,slime,妖,10,3,1,5,cookie,-,-,-,ぷるぷる@n跳ねる,\n"
+        "スライム,slime,妖,10,3,1,5,cookie,atkp1,-,-,ぷるぷる@n跳ねる,\n"
         "ボス,boss,鬼,90,9,9,99,-,-,-,-,強い,特別\n";
     std::vector<std::string> floorRows = std::vector<std::string>(15, "f,10,4,1,1,0,slime");
+    bool floorHeader = true;
     std::map<std::string, std::string> charas;
     std::vector<std::string> asked;
 
@@ -58,7 +59,7 @@ struct Fixture {
     }
 
     std::string Floors() const {
-        std::string text = "name,size,rooms,ex,fill,rarity,enemies\n";
+        std::string text = floorHeader ? "name,size,rooms,ex,fill,rarity,enemies\n" : "";
         for (const auto& row : floorRows) text += row + "\n";
         return text;
     }
@@ -149,7 +150,7 @@ TEST(MasterDataTest, ReadsCellsIntoTheirFields) {
 
     const EnemyDef& slime = *data.GetEbd("slime");
     EXPECT_EQ(slime.GetElement(), Element::YOU);
-    EXPECT_EQ(slime.GetDrops(), std::vector<std::string>{"cookie"});
+    EXPECT_EQ(slime.GetDrops(), (std::vector<std::string>{"cookie", "atkp1"}));
     EXPECT_EQ(slime.GetDescription(), "ぷるぷる\n跳ねる");
     EXPECT_TRUE(data.GetDfd()[0].GetFillMap());
     EXPECT_FALSE(data.GetDfd()[4].GetFillMap());
@@ -214,7 +215,7 @@ TEST(MasterDataTest, BrokenTablesStopLoadingWithOneMessageAndKeepTheLists) {
          "data/enemydata", 2, "base hp 1"},
         {"drop names no item", [&](Fixture& f) { replace(f.enemies, "ボス,boss,鬼,90,9,9,99,-", "ボス,boss,鬼,90,9,9,99,cake"); },
          "data/enemydata", 3, "drop \"cake\""},
-        {"empty drop cell", [&](Fixture& f) { replace(f.enemies, "cookie,-,-,-", "cookie,,-,-"); },
+        {"empty drop cell", [&](Fixture& f) { replace(f.enemies, "cookie,atkp1,-,-", "cookie,,-,-"); },
          "data/enemydata", 2, "drop \"\""},
         {"duplicate enemy", [&](Fixture& f) { replace(f.enemies, "ボス,boss", "ボス,slime"); },
          "data/enemydata", 3, "already stands in data/enemydata line 2"},
@@ -235,10 +236,8 @@ TEST(MasterDataTest, BrokenTablesStopLoadingWithOneMessageAndKeepTheLists) {
          "data/floordata", 16, "with 4 bosses"},
         {"boss unknown", [](Fixture& f) { f.floorRows[4] = "f,10,4,1,1,0,slime,//BOSS,dragon"; },
          "data/floordata", 6, "boss \"dragon\""},
-        {"floor too small for its rooms", [](Fixture& f) { f.floorRows[5] = "f,2,4,1,1,0,slime"; },
-         "data/floordata", 7, "floor 5 has map size 2"},
         {"floor with three rooms", [](Fixture& f) { f.floorRows[6] = "f,10,3,1,1,0,slime"; },
-         "data/floordata", 8, "floor 6 has 3 rooms"},
+         "data/floordata", 8, "room count 3 is out of bounds: a floor of map size 10 holds 4 to 25 rooms"},
         {"item rarity beyond the table", [](Fixture& f) { f.floorRows[1] = "f,10,4,1,1,5,slime"; },
          "data/floordata", 3, "floor 1 has highest item rarity 5"},
         {"too few floors", [](Fixture& f) { f.floorRows.resize(14); }, "data/floordata", 0, "too few floors"},
@@ -252,6 +251,57 @@ TEST(MasterDataTest, BrokenTablesStopLoadingWithOneMessageAndKeepTheLists) {
              f.floorRows[7] = "f,10,4,1,1,1,slime";
              f.items += "切符2,ticket91,コード,91,900,0,0,-,説明\n";
          }, "data/floordata", 9, "rank 2"},
+        // A comma inside a text cell would move the rest of the text into the next cell.
+        {"comma in an enemy's description", [&](Fixture& f) { replace(f.enemies, "ぷるぷる@n跳ねる", "ぷるぷる,跳ねる"); },
+         "data/enemydata", 2, "long row: 14 cells, the table reads 13"},
+        {"comma in a memory's description", [&](Fixture& f) { replace(f.memories, "守り@s", "守り,@s"); },
+         "data/memorydata", 3, "long row"},
+        {"comma in an item's description", [&](Fixture& f) { replace(f.items, "HPを@s回復@n美味しい", "HPを@s回復,美味しい"); },
+         "data/itemdata", 2, "long row"},
+        {"comma in a piece's description", [&](Fixture& f) { replace(f.equipment, ",鎧,", ",鎧,重い,"); },
+         "data/equipdata", 5, "long row"},
+        {"comma in a character's description", [&](Fixture& f) { replace(f.charas["bexoli"], "説明@n二行", "説明,二行"); },
+         "data/charabasedata_bexoli", 1, "long row"},
+        {"comma in a skill's description", [&](Fixture& f) { replace(f.charas["lume"], "@s倍の@f", "@s倍,@f"); },
+         "data/charabasedata_lume", 2, "long row"},
+        // Floors the generation and the minimap cannot serve.
+        {"map size far too large", [](Fixture& f) { f.floorRows[1] = "f,2000000000,3,1,1,0,slime"; },
+         "data/floordata", 3, "map size 2000000000 is out of bounds: a floor is 4 to 32 cells wide"},
+        {"map size just too large", [](Fixture& f) { f.floorRows[1] = "f,33,3,1,1,0,slime"; },
+         "data/floordata", 3, "map size 33"},
+        {"map size too small", [](Fixture& f) { f.floorRows[1] = "f,3,2,1,1,0,slime"; }, "data/floordata", 3,
+         "map size 3"},
+        {"no rooms", [](Fixture& f) { f.floorRows[6] = "f,10,0,1,1,0,slime"; }, "data/floordata", 8,
+         "room count 0 is out of bounds: a floor of map size 10 holds 4 to 25 rooms"},
+        {"more rooms than even cells", [](Fixture& f) { f.floorRows[6] = "f,11,37,1,1,0,slime"; },
+         "data/floordata", 8, "room count 37 is out of bounds: a floor of map size 11 holds 4 to 36 rooms"},
+        {"room count far too large", [](Fixture& f) { f.floorRows[6] = "f,32,60000,1,1,0,slime"; },
+         "data/floordata", 8, "room count 60000"},
+        // Text that is not UTF-8, in a header line or a row.
+        {"broken UTF-8 in a row", [&](Fixture& f) { replace(f.enemies, "強い", "\xE5\xBC"); },
+         "data/enemydata", 3, "invalid UTF-8 at byte 35 of the line (0xE5)"},
+        {"broken UTF-8 in a header line", [&](Fixture& f) { f.items.replace(0, 4, "\xFF"); },
+         "data/itemdata", 1, "invalid UTF-8 at byte 1"},
+        {"broken UTF-8 in a talk line", [&](Fixture& f) { replace(f.charas["vekkel"], "台詞7", "台詞\xC0\xB7"); },
+         "data/charabasedata_vekkel", 12, "invalid UTF-8"},
+        // Each fault is blamed on its own table, not on the first table that names its ids.
+        {"empty memory table", [](Fixture& f) { f.memories = "name,id,rank,flag,slot,p0,p1,description\n"; },
+         "data/memorydata", 0, "no rows: the table holds no memories"},
+        {"empty item table", [](Fixture& f) { f.items.clear(); }, "data/itemdata", 0, "no rows"},
+        {"equipment table of comments only", [](Fixture& f) { f.equipment = "h\n///武器\n"; },
+         "data/equipdata", 0, "no rows"},
+        {"empty enemy table", [](Fixture& f) { f.enemies = "h\n"; }, "data/enemydata", 0, "no rows"},
+        {"item table without its header line", [](Fixture& f) { f.items.erase(0, f.items.find('\n') + 1); },
+         "data/itemdata", 1, "the first line reads as a row, not as the header line"},
+        {"memory table without its header line", [](Fixture& f) { f.memories.erase(0, f.memories.find('\n') + 1); },
+         "data/memorydata", 1, "header line"},
+        {"equipment table without its header line",
+         [](Fixture& f) { f.equipment = "桃の剣,momosword,武器,0,300,12,90,5,攻撃@s,剣@n攻撃@s,1-3\n"; },
+         "data/equipdata", 1, "header line"},
+        {"enemy table without its header line", [](Fixture& f) { f.enemies.erase(0, f.enemies.find('\n') + 1); },
+         "data/enemydata", 1, "header line"},
+        {"floor table without its header line", [](Fixture& f) { f.floorRows.insert(f.floorRows.begin(), "f,10,3,1,1,0,slime"); f.floorHeader = false; },
+         "data/floordata", 1, "header line"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -292,13 +342,14 @@ TEST(MasterDataTest, KindsBeyondTheAliasesStopLoading) {
     }
 }
 
-// The smallest rows that floor generation can always furnish, and one step past each bound.
+// The rows that floor generation can always furnish, and one step past each bound.
 TEST(MasterDataTest, FloorRowBoundsOfGeneration) {
     const struct {
         int mapSize, rooms, maxRarity;
         bool sound;
     } cases[] = {
-        {3, 4, 0, true}, {3, 4, 4, true}, {2, 9, 0, false}, {22, 3, 2, false}, {12, 5, -1, false}, {12, 5, 5, false},
+        {4, 4, 0, true}, {32, 4, 4, true}, {3, 9, 0, false},  {33, 9, 0, false},
+        {22, 3, 2, false}, {12, 5, -1, false}, {12, 5, 5, false},
     };
     for (const auto& c : cases) {
         const FloorDef row(c.mapSize, c.rooms, 2, false, c.maxRarity, {"slime"}, {});

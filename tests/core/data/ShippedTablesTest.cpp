@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -305,30 +306,42 @@ TEST(ShippedTableShapes, CharacterTablesHoldTheirLinesInOrder) {
     }
 }
 
+// A text read by the tables' reading rules (UTF-8 included), without a header line; an
+// empty text, with a failure, when it breaks them.
+std::unique_ptr<TableReader> ReadRows(const std::string& path) {
+    const std::string text = MustRead(path);
+    try {
+        return std::make_unique<TableReader>(path, text, false);
+    } catch (const DataTableError& error) {
+        ADD_FAILURE() << error.what();
+        return std::make_unique<TableReader>(path, "", false);
+    }
+}
+
 // Event pages: a speaker the event window knows and a text; how-to entries: a title and a
 // body with no comma in it (a comma would cut the body short).
 TEST(ShippedTableShapes, EventsAndHowtoPagesKeepTheirFormat) {
     for (const char* name : kEvents) {
         const std::string path = std::string("data/event/event_") + name;
-        const std::string text = MustRead(path);
-        const auto lines = TableReader::SplitLines(text);
-        EXPECT_FALSE(lines.empty()) << path;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const auto cells = TableReader::SplitCells(lines[i]);
-            ASSERT_EQ(cells.size(), 2u) << path << " line " << i + 1;
-            EXPECT_TRUE(cells[0] == "ルメちゃん" || cells[0] == "べっける") << path << " line " << i + 1;
-            EXPECT_FALSE(cells[1].empty()) << path << " line " << i + 1;
+        const auto reader = ReadRows(path);
+        const auto& rows = reader->Rows();
+        EXPECT_FALSE(rows.empty()) << path;
+        for (const auto& row : rows) {
+            const auto& cells = row.Cells();
+            ASSERT_EQ(cells.size(), 2u) << path << " line " << row.Line();
+            EXPECT_TRUE(cells[0] == "ルメちゃん" || cells[0] == "べっける") << path << " line " << row.Line();
+            EXPECT_FALSE(cells[1].empty()) << path << " line " << row.Line();
         }
     }
     for (const char* topic : kHowtoTopics) {
         const std::string path = std::string("data/howto/howto_") + topic;
-        const std::string text = MustRead(path);
-        const auto lines = TableReader::SplitLines(text);
-        EXPECT_FALSE(lines.empty()) << path;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const auto cells = TableReader::SplitCells(lines[i]);
-            ASSERT_EQ(cells.size(), 2u) << path << " line " << i + 1;
-            EXPECT_FALSE(cells[0].empty() || cells[1].empty()) << path << " line " << i + 1;
+        const auto reader = ReadRows(path);
+        const auto& rows = reader->Rows();
+        EXPECT_FALSE(rows.empty()) << path;
+        for (const auto& row : rows) {
+            const auto& cells = row.Cells();
+            ASSERT_EQ(cells.size(), 2u) << path << " line " << row.Line();
+            EXPECT_FALSE(cells[0].empty() || cells[1].empty()) << path << " line " << row.Line();
         }
     }
 }

@@ -65,11 +65,57 @@ TEST(TableReaderTest, SkipsTheHeaderAndAByteOrderMarkAndNumbersRowsByLine) {
     EXPECT_EQ(withHeader.Rows()[1].Cells(), std::vector<std::string>{""});
     EXPECT_EQ(withHeader.Rows()[2].Line(), 4);
 
+    ASSERT_NE(withHeader.Header(), nullptr);
+    EXPECT_EQ(withHeader.Header()->Cells(), (std::vector<std::string>{"h1", "h2"}));
+    EXPECT_EQ(withHeader.Header()->Line(), 1);
+
     const TableReader headerOnly("t", "h1,h2\n", true);
     EXPECT_TRUE(headerOnly.Rows().empty());
+    EXPECT_EQ(TableReader("t", "", true).Header(), nullptr);
 
     const TableReader noHeader("t", "\xEF\xBB\xBFname,x", false);
     EXPECT_EQ(noHeader.Rows()[0].Cells()[0], "name");
+    EXPECT_EQ(noHeader.Header(), nullptr);
+}
+
+TEST(TableReaderTest, FindsTheFirstSequenceThatBreaksUtf8) {
+    const std::vector<std::pair<std::string, std::size_t>> cases{
+        {"plain ascii", std::string::npos},
+        {"ルメちゃん、𝄞 and \xC2\x80 \xDF\xBF \xEF\xBF\xBF \xF4\x8F\xBF\xBF", std::string::npos},
+        {"a\x80", 1},              // a continuation byte with no lead
+        {"ab\xC3", 2},             // cut short at the end
+        {"\xE3\x81x", 0},         // cut short by an ASCII byte
+        {"\xC0\xAF", 0},          // overlong "/"
+        {"\xC1\xBF", 0},          // overlong
+        {"\xE0\x9F\xBF", 0},     // overlong three-byte form
+        {"\xF0\x8F\xBF\xBF", 0}, // overlong four-byte form
+        {"\xED\xA0\x80", 0},     // a surrogate
+        {"\xF4\x90\x80\x80", 0}, // past U+10FFFF
+        {"\xF5\x80\x80\x80", 0},
+        {"\xFF", 0},
+        {"ok \xE3\x81\x82\xE3\x81", 6},
+    };
+    for (const auto& [text, at] : cases) EXPECT_EQ(TableReader::InvalidUtf8At(text), at) << text;
+}
+
+// Data tables, event scripts and how-to pages share the reader, and with it the check.
+TEST(TableReaderTest, RefusesALineThatIsNotUtf8WithItsLine) {
+    const auto refusal = [](const std::string& text, bool hasHeader) -> std::string {
+        try {
+            const TableReader reader("data/event/event_sample", text, hasHeader);
+        } catch (const DataTableError& e) {
+            return e.what();
+        }
+        return "read";
+    };
+    const std::string event = "ルメちゃん,こんにちは@nよろしく\nべっける,工房\xE3\x81へ\nルメちゃん,またね\n";
+    EXPECT_EQ(refusal(event, false),
+              "data table data/event/event_sample, line 2: invalid UTF-8 at byte 20 of the line (0xE3); the text "
+              "must be UTF-8");
+    EXPECT_NE(refusal("\xEF\xBB\xBF見出し\xFF,本文\n", false).find("line 1: invalid UTF-8 at byte 10"),
+              std::string::npos);  // the byte-order mark is not part of the line
+    EXPECT_NE(refusal("head\xC0\n", true).find("line 1"), std::string::npos);  // a header line too
+    EXPECT_EQ(refusal("ルメちゃん,こんにちは\r\nべっける,工房へ", false), "read");
 }
 
 TEST(TableReaderTest, RowErrorsNameTheTableTheLineAndTheRule) {
@@ -91,6 +137,11 @@ TEST(TableReaderTest, RowErrorsNameTheTableTheLineAndTheRule) {
     EXPECT_EQ(message([&] { row.Int(2, "price"); }),
               "data table data/sample, line 2: bad number in cell 2 (price): \"x\" is not an integer");
     EXPECT_EQ(message([&] { row.Require(9); }), "data table data/sample, line 2: short row: 4 cells, the table reads 9");
+    EXPECT_EQ(message([&] { row.RequireExactly(3); }),
+              "data table data/sample, line 2: long row: 4 cells, the table reads 3; a \",\" inside a text cell "
+              "splits it");
+    EXPECT_NE(message([&] { row.RequireExactly(5); }).find("short row"), std::string::npos);
+    EXPECT_EQ(message([&] { row.RequireExactly(4); }), "no error");
     EXPECT_NE(message([&] { row.Text(4, "description"); }).find("no cell 4 (description)"), std::string::npos);
     EXPECT_NE(message([&] { row.Real(0, "rate"); }).find("is not a decimal number"), std::string::npos);
 }

@@ -409,6 +409,34 @@ TEST_F(PlayerSaveTest, ReaderTable) {
     }
 }
 
+// A floor size the table loader refuses (set directly here) must not make the reader build a
+// grid without end: the grid falls back to the new game's, at home, with the one-line report.
+TEST_F(PlayerSaveTest, AGridBeyondTheFloorBoundsResumesAtHome) {
+    const struct {
+        int mapSize;
+        std::size_t rows;  // 0: resumed at home
+    } cases[] = {{32, 32}, {31, 32}, {33, 0}, {2000000000, 0}, {4, 4}, {2, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mapSize);
+        world_.floors[3].mapSize = c.mapSize;
+        auto store = world_.OpenStore();
+        store->DeleteAll();
+        store->SetString(Keys::datapd, R"({"px":1,"py":2,"pDirection":0,"NowFloor":3})");
+        log_.clear();
+        auto state = Read(*store);
+        EXPECT_EQ(state->GetMapdata().size(), c.rows);
+        if (c.rows > 0) {
+            EXPECT_EQ(state->GetMapdata().back().size(), c.rows);
+            EXPECT_EQ(state->GetNowFloor(), 3);
+            EXPECT_EQ(log_, "");
+        } else {
+            EXPECT_TRUE(state->IsHome());
+            EXPECT_EQ(state->GetDataPD().GetPy(), 2);  // inside the home base
+            EXPECT_NE(log_.find("fell back to their defaults (grid of "), std::string::npos) << log_;
+        }
+    }
+}
+
 TEST_F(PlayerSaveTest, ScalarSettersWriteThroughAndANewFloorEndsThePendingMark) {
     auto store = world_.OpenStore();
     auto state = Read(*store);

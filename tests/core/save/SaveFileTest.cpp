@@ -270,18 +270,40 @@ TEST_F(SaveFileTest, AWriteStoppedAtAnyStepLeavesTheOldOrTheNewFile) {
         EXPECT_EQ(generationOnDisk(), renamed ? "new" : "old");
         EXPECT_FALSE(fs::exists(engine::FileSystem::TemporaryPathFor(File().string())));
 
-        // The process dies at the step: whatever it leaves, the next run reads a whole file
-        // and saves over the leftovers.
+        // The process dies at the step: whatever it leaves, the next run reads a whole file,
+        // removes the temporary file left beside it and saves over the leftovers.
         saveGeneration(engine::FileSystem::Real(), "old");
         FaultyFiles dying;
         dying.failAt = step;
         dying.dieThere = true;
         EXPECT_EXIT(saveGeneration(dying, "new"), ::testing::ExitedWithCode(3), "");
+        const std::string temporary = engine::FileSystem::TemporaryPathFor(File().string());
+        EXPECT_EQ(fs::exists(temporary), step > Step::Open && !renamed);
         EXPECT_EQ(generationOnDisk(), renamed ? "new" : "old");
+        EXPECT_FALSE(fs::exists(temporary));
         EXPECT_TRUE(KeptFiles().empty());
         saveGeneration(engine::FileSystem::Real(), "after");
         EXPECT_EQ(generationOnDisk(), "after");
     }
+}
+
+TEST_F(SaveFileTest, OnlyOurOwnStaleTemporaryFileIsRemovedAndOnlyWithTheCipherSetUp) {
+    const std::string temporary = engine::FileSystem::TemporaryPathFor(File().string());
+    const fs::path others[] = {folder_ / "Other.pavoskelrim.savedata.json.tmp", folder_ / "notes.tmp",
+                               fs::path(File().string() + ".tmp2")};
+    for (const fs::path& other : others) WriteFile(other, "not ours");
+    WriteFile(temporary, "half a save");
+
+    const std::string key = SaveCipher::key;
+    SaveCipher::key.clear();
+    EXPECT_TRUE(Open().Keys().empty());  // no save file, so the store opens, but touches nothing
+    EXPECT_TRUE(fs::exists(temporary));
+    SaveCipher::key = key;
+
+    EXPECT_TRUE(Open().Keys().empty());
+    EXPECT_FALSE(fs::exists(temporary));
+    for (const fs::path& other : others) EXPECT_EQ(ReadFile(other), "not ours") << other;
+    EXPECT_NE(log_.find("removed " + temporary), std::string::npos) << log_;
 }
 
 TEST_F(SaveFileTest, FacadeLoadsOnFirstUseAndReportsAFailedSave) {

@@ -187,7 +187,8 @@ TEST(FloorSweepTest, OddAndSmallestRows) {
     ShippedFloorWorld world;
     const FloorDef rows[] = {
         {15, 8, 4, false, 2, {"x"}, {}}, {13, 6, 3, true, 4, {"x"}, {}}, {21, 14, 8, false, 3, {"x"}, {}},
-        {7, 4, 1, false, 0, {"x"}, {}},  {3, 4, 0, false, 1, {"x"}, {}},  {4, 16, 9, true, 1, {"x"}, {}},
+        {7, 4, 1, false, 0, {"x"}, {}},  {5, 4, 0, false, 1, {"x"}, {}},  {4, 4, 0, false, 1, {"x"}, {}},
+        {4, 16, 9, true, 1, {"x"}, {}},
     };
     LogCatcher log;
     for (const FloorDef& row : rows) {
