@@ -2,6 +2,8 @@
 // 5 on a dungeon floor) but not on top of it (within 1 unit, the party's own cell), bobbing
 // gently about 1.2 units above the floor and turned with its face to the camera.
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

@@ -1,5 +1,8 @@
 #include "dungeon/map/FloorView.h"
 
+#include <memory>
+#include <string>
+
 #include "dungeon/map/BlockTemplates.h"
 #include "dungeon/map/DungeonMaterials.h"
 #include "dungeon/map/MapChipTemplate.h"
