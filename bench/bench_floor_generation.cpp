@@ -1,7 +1,8 @@
 // Generating a dungeon floor (layout, wall pieces, furnishing with the shipped items) and
 // placing the party on it, without any scene: the largest floor of the shipped table, and
 // floors of side 16 to 128 whose room and branch counts grow with the side, as the table's do,
-// so that the work per cell can be compared.
+// so that the work per cell can be compared. (The table stops at 32, the view's bound; the
+// generation itself serves any side.)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

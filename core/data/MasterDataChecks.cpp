@@ -119,9 +119,9 @@ void MasterDataChecks::CheckFloors(const Tables& t) {
 }
 
 std::string MasterDataChecks::FloorGenerationProblem(const FloorDef& floor) {
-    if (floor.mapSize < FloorDef::kMinMapSize || floor.mapSize > FloorDef::kMaxMapSize) {
+    if (floor.mapSize < FloorDef::kMinMapSize) {
         return "has map size " + std::to_string(floor.mapSize) + "; it must be " + std::to_string(FloorDef::kMinMapSize) +
-               " to " + std::to_string(FloorDef::kMaxMapSize);
+               " or more, so that " + std::to_string(FloorDef::kMinRooms) + " rooms fit";
     }
     if (floor.roomNum < FloorDef::kMinRooms) {
         return "has " + std::to_string(floor.roomNum) + " rooms; it needs " + std::to_string(FloorDef::kMinRooms) +

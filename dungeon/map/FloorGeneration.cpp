@@ -131,7 +131,7 @@ int SoundRarity(int maxRarity, const char* where) {
 // The nearest row that keeps every bound of floor generation.
 FloorDef SoundRow(const FloorDef& floor) {
     FloorDef sound = floor;
-    sound.mapSize = std::clamp(sound.mapSize, FloorDef::kMinMapSize, FloorDef::kMaxMapSize);
+    sound.mapSize = std::max(sound.mapSize, FloorDef::kMinMapSize);
     sound.roomNum = std::max(sound.roomNum, FloorDef::kMinRooms);
     sound.maxRarity = std::clamp(sound.maxRarity, 0, MasterDataChecks::kMaxFloorItemRarity);
     return sound;

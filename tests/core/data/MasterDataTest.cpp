@@ -342,13 +342,14 @@ TEST(MasterDataTest, KindsBeyondTheAliasesStopLoading) {
     }
 }
 
-// The rows that floor generation can always furnish, and one step past each bound.
+// The rows that floor generation can always furnish, and one step past each bound. The
+// largest map size is the view's bound, which the reader keeps; generation serves any.
 TEST(MasterDataTest, FloorRowBoundsOfGeneration) {
     const struct {
         int mapSize, rooms, maxRarity;
         bool sound;
     } cases[] = {
-        {4, 4, 0, true}, {32, 4, 4, true}, {3, 9, 0, false},  {33, 9, 0, false},
+        {4, 4, 0, true}, {32, 4, 4, true}, {128, 4, 0, true}, {3, 9, 0, false},
         {22, 3, 2, false}, {12, 5, -1, false}, {12, 5, 5, false},
     };
     for (const auto& c : cases) {

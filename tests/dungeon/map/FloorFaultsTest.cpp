@@ -27,7 +27,6 @@ TEST(FloorFaultsTest, UnsoundRowIsGeneratedAsTheNearestSoundOne) {
         {{12, 0, 2, false, 1, {"x"}, {}}, "has 0 rooms"},
         {{1, 5, 2, false, 1, {"x"}, {}}, "has map size 1"},
         {{-4, 1, 0, true, 1, {"x"}, {}}, "has map size -4"},
-        {{40, 5, 2, false, 1, {"x"}, {}}, "has map size 40"},
         {{12, 3, 2, false, 1, {"x"}, {}}, "has 3 rooms"},
         {{12, 5, 2, false, 9, {"x"}, {}}, "highest item rarity 9"},
         {{12, 5, 2, false, -3, {"x"}, {}}, "highest item rarity -3"},
