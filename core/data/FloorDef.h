@@ -10,10 +10,12 @@ class FloorDef {
 public:
     // The floors the generation, the 3D view and the minimap serve, as the table loads them:
     // a map size of 4 to 32 (the grid's side is the size raised to even, so at most 32 x 32
-    // cells) and 2 to (side / 2)^2 rooms, one per cell of even row and column at most.
+    // cells) and 4 to (side / 2)^2 rooms, one per cell of even row and column at most. Four
+    // rooms joined by corridors open at least seven cells with a dead end or a corner among
+    // them: the stairs, a boss, one cell for each of the four facility draws and the start.
     static constexpr int kMinMapSize = 4;
     static constexpr int kMaxMapSize = 32;
-    static constexpr int kMinRooms = 2;
+    static constexpr int kMinRooms = 4;
     // The side of the square grid of a map size: odd sizes are raised by one.
     static constexpr int SideOf(int mapSize) { return mapSize % 2 == 1 ? mapSize + 1 : mapSize; }
     static constexpr int kMinSide = kMinMapSize + kMinMapSize % 2;

@@ -110,11 +110,28 @@ void MasterDataChecks::CheckFloors(const Tables& t) {
         for (const std::string& id : f.bosses) {
             if (!Names(*t.enemies, id)) Fail(at, "boss " + Quoted(id) + " of " + floorName + " names no enemy");
         }
+        if (const std::string problem = FloorGenerationProblem(f); !problem.empty()) Fail(at, floorName + " " + problem);
         const int bosses = static_cast<int>(f.bosses.size());
         if (MasterDataTables::IsBossFloor(static_cast<int>(i)) && (bosses < 1 || bosses > 3)) {
             Fail(at, floorName + " is a boss floor with " + std::to_string(bosses) + " bosses; it needs 1 to 3");
         }
     }
+}
+
+std::string MasterDataChecks::FloorGenerationProblem(const FloorDef& floor) {
+    if (floor.mapSize < FloorDef::kMinMapSize) {
+        return "has map size " + std::to_string(floor.mapSize) + "; it must be " + std::to_string(FloorDef::kMinMapSize) +
+               " or more, so that " + std::to_string(FloorDef::kMinRooms) + " rooms fit";
+    }
+    if (floor.roomNum < FloorDef::kMinRooms) {
+        return "has " + std::to_string(floor.roomNum) + " rooms; it needs " + std::to_string(FloorDef::kMinRooms) +
+               " or more, so that the stairs, a boss, the facilities and the start always find a cell";
+    }
+    if (floor.maxRarity < 0 || floor.maxRarity > kMaxFloorItemRarity) {
+        return "has highest item rarity " + std::to_string(floor.maxRarity) + "; it must be 0 to " +
+               std::to_string(kMaxFloorItemRarity);
+    }
+    return "";
 }
 
 std::set<int> MasterDataChecks::RanksAskedOnFloor(int maxRarity) {

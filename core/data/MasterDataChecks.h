@@ -39,6 +39,9 @@ public:
     static constexpr int kDiscAliases = 43;
     static constexpr int kCardAliases = 37;
 
+    // Floor items and boxes draw rarities from 0 up to the floor's highest item rarity.
+    static constexpr int kMaxFloorItemRarity = 4;
+
     static void CheckAll(const Tables& tables);
 
     static void CheckUniqueIds(const Tables& tables);
@@ -51,6 +54,11 @@ public:
     // Every rank that boxes, floor items, battle drops and the shop can ask random items for
     // on a floor whose highest item rarity is maxRarity.
     static std::set<int> RanksAskedOnFloor(int maxRarity);
+    // The first bound of floor generation the row breaks (the least map size and room count,
+    // the highest item rarity), as a sentence about the floor; empty when it keeps them all.
+    // The reader refuses the first two already, with the view's largest map size besides;
+    // generation asks again of any row it is given, and serves any larger size.
+    static std::string FloorGenerationProblem(const FloorDef& floor);
     // A skill aimed at enemies or at its user hands over to battle, so it must be a battle skill.
     static bool SkillUseFitsTarget(const SkillDef& skill);
 };

@@ -14,9 +14,10 @@ constexpr std::array<std::string_view, 9> kEngine{"core",  "platform", "res", "a
 constexpr std::array<std::string_view, 3> kBackends{"common", "headless", "sdl"};
 // Above the engine, lowest first.
 constexpr std::array<std::string_view, 5> kGame{"core", "dungeon", "menus", "scenes", "app"};
-// The folders of tests/: the tests of a layer, the shared support and the display tests.
-constexpr std::array<std::string_view, 9> kTests{"engine", "core",    "dungeon", "menus",  "scenes",
-                                                 "app",    "tools",   "support", "display"};
+// The folders of tests/: the tests of a layer, the shared support (of every test, and of the
+// tests of the game's layers) and the display tests.
+constexpr std::array<std::string_view, 10> kTests{"engine", "core",    "dungeon",     "menus",  "scenes",
+                                                  "app",    "tools",   "support",     "coresupport", "display"};
 
 template <std::size_t N>
 int IndexOf(const std::array<std::string_view, N>& list, std::string_view name) {
@@ -105,9 +106,18 @@ std::optional<std::string> LayerRules::AreaOf(std::string_view path) {
 
 std::string LayerRules::Broken(const std::string& from, const std::string& to) {
     if (from == to || from == "tests/display" || from == "bench") return "";
+    if (from == "tests/coresupport") {
+        if (to == "tests/support") return "";
+        const std::string reason = BrokenFor("core", to);
+        return reason.empty() ? "" : "tests/coresupport may include what core may, and tests/support: " + reason;
+    }
     if (StartsWith(from, "tests/") && from != "tests/support") {
         if (to == "tests/support") return "";
         const std::string layer = from.substr(6);
+        if (to == "tests/coresupport") {
+            return BrokenFor(layer, "core").empty() ? ""
+                                                    : "tests/coresupport serves the tests of core and the layers above it";
+        }
         const std::string reason = BrokenFor(layer, to);
         return reason.empty() ? "" : from + " may include what " + layer + " may, and tests/support: " + reason;
     }

@@ -24,24 +24,24 @@ TEST(MasterDataRowsTest, FloorEnemyAndBossRuns) {
         {"//BOSS", {}, {}},
     };
     for (const auto& c : cases) {
-        const auto floors = DefinitionReader::ReadFloors("f", kFloorHeader + "x,10,3,1,1,2," + c.cells + "\n");
+        const auto floors = DefinitionReader::ReadFloors("f", kFloorHeader + "x,10,4,1,1,2," + c.cells + "\n");
         ASSERT_EQ(floors.size(), 1u);
         EXPECT_EQ(floors[0].GetEnemyTable(), c.enemies) << c.cells;
         EXPECT_EQ(floors[0].GetBossList(), c.bosses) << c.cells;
     }
-    const auto bare = DefinitionReader::ReadFloors("f", kFloorHeader + "x,10,3,1,1,2\n");
+    const auto bare = DefinitionReader::ReadFloors("f", kFloorHeader + "x,10,4,1,1,2\n");
     EXPECT_TRUE(bare[0].GetEnemyTable().empty());
     EXPECT_TRUE(bare[0].GetBossList().empty());
 }
 
 TEST(MasterDataRowsTest, FlagsAreTrueOnlyForExactlyOne) {
     for (const std::string cell : {"0", "01", "true", "1 ", "", "+1"}) {
-        const auto floors = DefinitionReader::ReadFloors("f", kFloorHeader + "x,10,3,1," + cell + ",2,a\n");
+        const auto floors = DefinitionReader::ReadFloors("f", kFloorHeader + "x,10,4,1," + cell + ",2,a\n");
         EXPECT_FALSE(floors[0].GetFillMap()) << cell;
         const auto memories = DefinitionReader::ReadMemories("m", "h\nM,m,1," + cell + ",-1,0,0,d\n");
         EXPECT_FALSE(memories[0].GetFlag()) << cell;
     }
-    EXPECT_TRUE(DefinitionReader::ReadFloors("f", kFloorHeader + "x,10,3,1,1,2,a\n")[0].GetFillMap());
+    EXPECT_TRUE(DefinitionReader::ReadFloors("f", kFloorHeader + "x,10,4,1,1,2,a\n")[0].GetFillMap());
 }
 
 TEST(MasterDataRowsTest, DropCellsOtherThanADashAreDrops) {

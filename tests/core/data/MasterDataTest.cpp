@@ -39,13 +39,13 @@ struct Fixture {
         "name,id,element,hp,atk,def,money,d1,d2,d3,d4,description,special\n"
         "スライム,slime,妖,10,3,1,5,cookie,atkp1,-,-,ぷるぷる@n跳ねる,\n"
         "ボス,boss,鬼,90,9,9,99,-,-,-,-,強い,特別\n";
-    std::vector<std::string> floorRows = std::vector<std::string>(15, "f,10,3,1,1,0,slime");
+    std::vector<std::string> floorRows = std::vector<std::string>(15, "f,10,4,1,1,0,slime");
     bool floorHeader = true;
     std::map<std::string, std::string> charas;
     std::vector<std::string> asked;
 
     Fixture() {
-        for (int f : {4, 9, 14}) floorRows[static_cast<std::size_t>(f)] = "f,10,3,1,0,0,slime,//BOSS,boss";
+        for (int f : {4, 9, 14}) floorRows[static_cast<std::size_t>(f)] = "f,10,4,1,0,0,slime,//BOSS,boss";
         for (auto id : CharaIds::ids) charas[std::string(id)] = Chara(std::string(id));
     }
 
@@ -226,25 +226,29 @@ TEST(MasterDataTest, BrokenTablesStopLoadingWithOneMessageAndKeepTheLists) {
         {"shared id on a piece that is no armour",
          [&](Fixture& f) { replace(f.equipment, "堅護符,kengogohu,防具", "堅護符,kengogohu,護符"); },
          "data/memorydata", 3, "already stands in data/equipdata line 5"},
-        {"floor without enemies", [](Fixture& f) { f.floorRows[2] = "f,10,3,1,1,0"; },
+        {"floor without enemies", [](Fixture& f) { f.floorRows[2] = "f,10,4,1,1,0"; },
          "data/floordata", 4, "floor 2 lists no enemies"},
-        {"floor enemy unknown", [](Fixture& f) { f.floorRows[3] = "f,10,3,1,1,0,slime,bat"; },
+        {"floor enemy unknown", [](Fixture& f) { f.floorRows[3] = "f,10,4,1,1,0,slime,bat"; },
          "data/floordata", 5, "enemy \"bat\" of floor 3"},
-        {"boss floor without bosses", [](Fixture& f) { f.floorRows[9] = "f,10,3,1,1,0,slime"; },
+        {"boss floor without bosses", [](Fixture& f) { f.floorRows[9] = "f,10,4,1,1,0,slime"; },
          "data/floordata", 11, "1 to 3"},
-        {"four bosses", [](Fixture& f) { f.floorRows[14] = "f,10,3,1,1,0,slime,//BOSS,boss,boss,boss,boss"; },
+        {"four bosses", [](Fixture& f) { f.floorRows[14] = "f,10,4,1,1,0,slime,//BOSS,boss,boss,boss,boss"; },
          "data/floordata", 16, "with 4 bosses"},
-        {"boss unknown", [](Fixture& f) { f.floorRows[4] = "f,10,3,1,1,0,slime,//BOSS,dragon"; },
+        {"boss unknown", [](Fixture& f) { f.floorRows[4] = "f,10,4,1,1,0,slime,//BOSS,dragon"; },
          "data/floordata", 6, "boss \"dragon\""},
+        {"floor with three rooms", [](Fixture& f) { f.floorRows[6] = "f,10,3,1,1,0,slime"; },
+         "data/floordata", 8, "room count 3 is out of bounds: a floor of map size 10 holds 4 to 25 rooms"},
+        {"item rarity beyond the table", [](Fixture& f) { f.floorRows[1] = "f,10,4,1,1,5,slime"; },
+         "data/floordata", 3, "floor 1 has highest item rarity 5"},
         {"too few floors", [](Fixture& f) { f.floorRows.resize(14); }, "data/floordata", 0, "too few floors"},
         {"empty line among floors", [](Fixture& f) { f.floorRows.insert(f.floorRows.begin() + 1, ""); },
          "data/floordata", 3, "short row"},
         {"no item for the shop's rank", [](Fixture& f) {
-             f.floorRows[7] = "f,10,3,1,1,1,slime";
+             f.floorRows[7] = "f,10,4,1,1,1,slime";
              f.items += "剣2,sword2,武器,2,900,0,0,-,説明\n";
          }, "data/floordata", 9, "rank 91"},
         {"no item for a locked box's rank", [&](Fixture& f) {
-             f.floorRows[7] = "f,10,3,1,1,1,slime";
+             f.floorRows[7] = "f,10,4,1,1,1,slime";
              f.items += "切符2,ticket91,コード,91,900,0,0,-,説明\n";
          }, "data/floordata", 9, "rank 2"},
         // A comma inside a text cell would move the rest of the text into the next cell.
@@ -268,9 +272,9 @@ TEST(MasterDataTest, BrokenTablesStopLoadingWithOneMessageAndKeepTheLists) {
         {"map size too small", [](Fixture& f) { f.floorRows[1] = "f,3,2,1,1,0,slime"; }, "data/floordata", 3,
          "map size 3"},
         {"no rooms", [](Fixture& f) { f.floorRows[6] = "f,10,0,1,1,0,slime"; }, "data/floordata", 8,
-         "room count 0 is out of bounds: a floor of map size 10 holds 2 to 25 rooms"},
+         "room count 0 is out of bounds: a floor of map size 10 holds 4 to 25 rooms"},
         {"more rooms than even cells", [](Fixture& f) { f.floorRows[6] = "f,11,37,1,1,0,slime"; },
-         "data/floordata", 8, "room count 37 is out of bounds: a floor of map size 11 holds 2 to 36 rooms"},
+         "data/floordata", 8, "room count 37 is out of bounds: a floor of map size 11 holds 4 to 36 rooms"},
         {"room count far too large", [](Fixture& f) { f.floorRows[6] = "f,32,60000,1,1,0,slime"; },
          "data/floordata", 8, "room count 60000"},
         // Text that is not UTF-8, in a header line or a row.
@@ -335,6 +339,23 @@ TEST(MasterDataTest, KindsBeyondTheAliasesStopLoading) {
         const std::string message = data.TryLoad(fx.Sources());
         EXPECT_NE(message.find("line " + std::to_string(aliases + 5)), std::string::npos) << message;
         EXPECT_NE(message.find(std::to_string(aliases) + " aliases"), std::string::npos) << message;
+    }
+}
+
+// The rows that floor generation can always furnish, and one step past each bound. The
+// largest map size is the view's bound, which the reader keeps; generation serves any.
+TEST(MasterDataTest, FloorRowBoundsOfGeneration) {
+    const struct {
+        int mapSize, rooms, maxRarity;
+        bool sound;
+    } cases[] = {
+        {4, 4, 0, true}, {32, 4, 4, true}, {128, 4, 0, true}, {3, 9, 0, false},
+        {22, 3, 2, false}, {12, 5, -1, false}, {12, 5, 5, false},
+    };
+    for (const auto& c : cases) {
+        const FloorDef row(c.mapSize, c.rooms, 2, false, c.maxRarity, {"slime"}, {});
+        EXPECT_EQ(MasterDataChecks::FloorGenerationProblem(row).empty(), c.sound)
+            << c.mapSize << "/" << c.rooms << "/" << c.maxRarity << ": " << MasterDataChecks::FloorGenerationProblem(row);
     }
 }
 

@@ -10,7 +10,7 @@
 #include "core/data/ItemDef.h"
 #include "core/data/MemoryDef.h"
 #include "core/player/PlayerContext.h"
-#include "TestLookupTables.h"
+#include "coresupport/TestLookupTables.h"
 
 class ItemInstanceTestWorld final : public TestLookupTables<std::deque>, public PlayerContext {
 public:

@@ -16,7 +16,7 @@
 #include "core/player/PlayerState.h"
 #include "core/save/SaveCipher.h"
 #include "core/save/SaveDataBase.h"
-#include "TestLookupTables.h"
+#include "coresupport/TestLookupTables.h"
 
 class PlayerTestWorld final : public TestLookupTables<std::vector> {
 public:
