@@ -202,10 +202,10 @@ std::vector<FloorDef> DefinitionReader::ReadFloors(const std::string& table, std
                      " cells wide");
         }
         const int roomNum = row.Int(2, "roomNum");
-        if (roomNum < FloorDef::kMinRooms || roomNum > FloorDef::MaxRooms(mapSize)) {
-            row.Fail("room count " + std::to_string(roomNum) + " is out of bounds: a floor of map size " +
-                     std::to_string(mapSize) + " holds " + std::to_string(FloorDef::kMinRooms) + " to " +
-                     std::to_string(FloorDef::MaxRooms(mapSize)) + " rooms");
+        // More rooms than even cells is no fault: the generation cuts the count to the cells.
+        if (roomNum < FloorDef::kMinRooms) {
+            row.Fail("room count " + std::to_string(roomNum) + " is too small: a floor needs at least " +
+                     std::to_string(FloorDef::kMinRooms) + " rooms");
         }
         out.emplace_back(mapSize, roomNum, row.Int(3, "exRoom"), cells[4] == "1", row.Int(5, "maxRarity"), enemies,
                          bosses);

@@ -10,7 +10,8 @@ class FloorDef {
 public:
     // The floors the generation, the 3D view and the minimap serve, as the table loads them:
     // a map size of 4 to 32 (the grid's side is the size raised to even, so at most 32 x 32
-    // cells) and 4 to (side / 2)^2 rooms, one per cell of even row and column at most. Four
+    // cells) and at least 4 rooms; the generation cuts a larger count to (side / 2)^2, one
+    // room per cell of even row and column. Four
     // rooms joined by corridors open at least seven cells with a dead end or a corner among
     // them: the stairs, a boss, one cell for each of the four facility draws and the start.
     static constexpr int kMinMapSize = 4;

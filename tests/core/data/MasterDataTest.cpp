@@ -237,7 +237,7 @@ TEST(MasterDataTest, BrokenTablesStopLoadingWithOneMessageAndKeepTheLists) {
         {"boss unknown", [](Fixture& f) { f.floorRows[4] = "f,10,4,1,1,0,slime,//BOSS,dragon"; },
          "data/floordata", 6, "boss \"dragon\""},
         {"floor with three rooms", [](Fixture& f) { f.floorRows[6] = "f,10,3,1,1,0,slime"; },
-         "data/floordata", 8, "room count 3 is out of bounds: a floor of map size 10 holds 4 to 25 rooms"},
+         "data/floordata", 8, "room count 3 is too small: a floor needs at least 4 rooms"},
         {"item rarity beyond the table", [](Fixture& f) { f.floorRows[1] = "f,10,4,1,1,5,slime"; },
          "data/floordata", 3, "floor 1 has highest item rarity 5"},
         {"too few floors", [](Fixture& f) { f.floorRows.resize(14); }, "data/floordata", 0, "too few floors"},
@@ -272,11 +272,7 @@ TEST(MasterDataTest, BrokenTablesStopLoadingWithOneMessageAndKeepTheLists) {
         {"map size too small", [](Fixture& f) { f.floorRows[1] = "f,3,2,1,1,0,slime"; }, "data/floordata", 3,
          "map size 3"},
         {"no rooms", [](Fixture& f) { f.floorRows[6] = "f,10,0,1,1,0,slime"; }, "data/floordata", 8,
-         "room count 0 is out of bounds: a floor of map size 10 holds 4 to 25 rooms"},
-        {"more rooms than even cells", [](Fixture& f) { f.floorRows[6] = "f,11,37,1,1,0,slime"; },
-         "data/floordata", 8, "room count 37 is out of bounds: a floor of map size 11 holds 4 to 36 rooms"},
-        {"room count far too large", [](Fixture& f) { f.floorRows[6] = "f,32,60000,1,1,0,slime"; },
-         "data/floordata", 8, "room count 60000"},
+         "room count 0 is too small: a floor needs at least 4 rooms"},
         // Text that is not UTF-8, in a header line or a row.
         {"broken UTF-8 in a row", [&](Fixture& f) { replace(f.enemies, "強い", "\xE5\xBC"); },
          "data/enemydata", 3, "invalid UTF-8 at byte 35 of the line (0xE5)"},
@@ -329,7 +325,9 @@ TEST(MasterDataTest, KindsBeyondTheAliasesStopLoading) {
         const std::string header = fx.items.substr(0, fx.items.find('\n') + 1);
         std::string rows;
         for (int i = 0; i < aliases; ++i) {
-            rows += "n," + (i == 0 ? std::string("cookie") : "k" + std::to_string(i)) + "," + word + ",0,1,0,0,-,d\n";
+            std::string id = "cookie";
+            if (i > 0) id = std::string("k").append(std::to_string(i));
+            rows += "n," + id + "," + word + ",0,1,0,0,-,d\n";
         }
         fx.items = header + "帰還,returncode,コード,5,500,0,0,-,説明\n切符,ticketcode,コード,90,900,0,0,-,説明\n" +
                    "解析,analyze,武器,1,1,0,0,-,d\n" + rows;
@@ -344,6 +342,17 @@ TEST(MasterDataTest, KindsBeyondTheAliasesStopLoading) {
 
 // The rows that floor generation can always furnish, and one step past each bound. The
 // largest map size is the view's bound, which the reader keeps; generation serves any.
+// A room count above the even cells of the floor loads as it stands: the generation cuts it.
+TEST(MasterDataTest, MoreRoomsThanEvenCellsLoadForTheGenerationToCut) {
+    Fixture fx;
+    fx.floorRows[6] = "f,11,37,1,1,0,slime";
+    fx.floorRows[7] = "f,32,60000,1,1,0,slime";
+    MasterDataTables data;
+    ASSERT_EQ(data.TryLoad(fx.Sources()), "");
+    EXPECT_EQ(data.GetDfd()[6].GetRoomNum(), 37);
+    EXPECT_EQ(data.GetDfd()[7].GetRoomNum(), 60000);
+}
+
 TEST(MasterDataTest, FloorRowBoundsOfGeneration) {
     const struct {
         int mapSize, rooms, maxRarity;
