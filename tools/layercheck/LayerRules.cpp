@@ -14,10 +14,10 @@ constexpr std::array<std::string_view, 9> kEngine{"core",  "platform", "res", "a
 constexpr std::array<std::string_view, 3> kBackends{"common", "headless", "sdl"};
 // Above the engine, lowest first.
 constexpr std::array<std::string_view, 5> kGame{"core", "dungeon", "menus", "scenes", "app"};
-// The folders of tests/: the tests of a layer, the shared support (of every test, and of the
-// tests of the game's layers) and the display tests.
-constexpr std::array<std::string_view, 10> kTests{"engine", "core",    "dungeon",     "menus",  "scenes",
-                                                  "app",    "tools",   "support",     "coresupport", "display"};
+// The folders of tests/ besides the tests of a layer (one per game layer, "engine" and
+// "tools"): the shared support (of every test, and of the tests of the game's layers) and
+// the display tests.
+constexpr std::array<std::string_view, 3> kTestsShared{"support", "coresupport", "display"};
 
 template <std::size_t N>
 int IndexOf(const std::array<std::string_view, N>& list, std::string_view name) {
@@ -97,7 +97,10 @@ std::optional<std::string> LayerRules::AreaOf(std::string_view path) {
     }
     if (IndexOf(kGame, top) >= 0) return std::string(top);
     if (top == "tests") {
-        if (parts.size() < 3 || IndexOf(kTests, parts[1]) < 0) return std::nullopt;
+        const std::string_view folder = parts.size() < 3 ? "" : parts[1];
+        const bool placed = IndexOf(kGame, folder) >= 0 || folder == "engine" || folder == "tools" ||
+                            IndexOf(kTestsShared, folder) >= 0;
+        if (!placed) return std::nullopt;
         return "tests/" + std::string(parts[1]);
     }
     if (top == "bench" || top == "tools") return std::string(top);
