@@ -14,7 +14,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameCollector.h"
 #include "engine/res/Resources.h"
-#include "engine/ui/UiTree.h"
 
 namespace {
 
