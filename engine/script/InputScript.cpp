@@ -4,9 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
+#include "engine/res/Resources.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -187,14 +186,12 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, 
         error = file.string() + " is a folder, not a script";
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = Resources::ReadFile(file);
+    if (!text) {
         error = "cannot read " + file.string();
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto script = Parse(text.str(), error);
+    auto script = Parse(*text, error);
     if (!script) error = file.string() + ": " + error;
     return script;
 }

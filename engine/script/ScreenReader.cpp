@@ -6,9 +6,9 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEvents.h"
 #include "engine/ui/UiTree.h"
 #include "engine/ui/Utf8.h"
 
@@ -23,19 +23,6 @@ bool IsWithin(const SceneObject* o, const SceneObject* root) {
     for (; o; o = o->Parent())
         if (o == root) return true;
     return false;
-}
-
-// The object that a press on `o` is delivered to, or `o` itself when nothing above takes it.
-const SceneObject* HandlerOf(const SceneObject* o) {
-    for (const SceneObject* p = o; p; p = p->Parent())
-        if (p->GetComponent<EventTrigger>() || p->GetComponent<Button>()) return p;
-    return o;
-}
-
-Button* ButtonAbove(const SceneObject* o) {
-    for (; o; o = o->Parent())
-        if (Button* b = o->GetComponent<Button>()) return b;
-    return nullptr;
 }
 
 bool OnCanvas(const CanvasRect& r) {
@@ -57,7 +44,7 @@ ScreenReader::ScreenReader(const SceneManager& scenes) {
             if (plain.empty()) continue;
             texts_.push_back({text, std::move(plain)});
         }
-        if (Button* b = ButtonAbove(&e.graphic->Object())) topmost[b] = index;
+        if (Button* b = UiEvents::ButtonOf(e.graphic->Object())) topmost[b] = index;
         ++index;
     }
     std::vector<std::pair<std::size_t, Button*>> order;
@@ -122,13 +109,11 @@ std::string ScreenReader::PressProblem(const SceneManager& scenes, const SceneOb
     const glm::vec2 centre = RectTransform::WorldRect(element).Center();
     if (point) *point = centre;
     const Graphic* hit = UiTree::HitTest(scenes, centre);
-    // The tap must land on the element (or something of its own) and reach the same handler
-    // that a tap on the element itself would.
-    const bool onElement = hit && IsWithin(&hit->Object(), &element);
-    const bool reaches = onElement && HandlerOf(&hit->Object()) == HandlerOf(&element);
-    const bool noHandler = HandlerOf(&element) == &element && !element.GetComponent<EventTrigger>() &&
-                           !element.GetComponent<Button>();
-    if (reaches || (onElement && noHandler)) return "";
+    // The tap must land on the element (or something of its own) and, when a tap on the
+    // element itself would reach a handler, reach that same one.
+    const SceneObject* handler = UiEvents::HandlerOf(element);
+    if (hit && IsWithin(&hit->Object(), &element) && (!handler || UiEvents::HandlerOf(hit->Object()) == handler))
+        return "";
     return hit ? "covered by " + hit->Object().Path() : std::string("nothing there takes presses");
 }
 

@@ -14,27 +14,27 @@ namespace {
 Ref<Button> g_pressed;
 std::vector<Ref<EventTrigger>> g_pressedTriggers;  // told when the press ends
 
-SceneObject* Handler(SceneObject* hit) {
-    for (SceneObject* o = hit; o; o = o->Parent())
+}  // namespace
+
+const SceneObject* UiEvents::HandlerOf(const SceneObject& hit) {
+    for (const SceneObject* o = &hit; o; o = o->Parent())
         if (o->GetComponent<EventTrigger>() || o->GetComponent<Button>()) return o;
     return nullptr;
 }
 
-Button* ButtonAbove(SceneObject* hit) {
-    for (SceneObject* o = hit; o; o = o->Parent())
+Button* UiEvents::ButtonOf(const SceneObject& hit) {
+    for (const SceneObject* o = &hit; o; o = o->Parent())
         if (auto* b = o->GetComponent<Button>()) return b;
     return nullptr;
 }
-
-}  // namespace
 
 void UiEvents::PointerDown(const SceneManager& scenes, glm::vec2 point) {
     g_pressed.Reset();
     g_pressedTriggers.clear();
     Graphic* g = UiTree::HitTest(scenes, point);
     if (!g) return;
-    SceneObject* handler = Handler(&g->Object());
-    g_pressed = ButtonAbove(&g->Object());
+    const SceneObject* handler = HandlerOf(g->Object());
+    g_pressed = ButtonOf(g->Object());
     if (!handler) return;
     const PointerEvent event{point};
     std::vector<Ref<EventTrigger>> triggers;
@@ -54,7 +54,7 @@ void UiEvents::PointerUp(const SceneManager& scenes, glm::vec2 point) {
         if (t) t->PointerUp(event);
     if (!pressed) return;
     Graphic* g = UiTree::HitTest(scenes, point);
-    if (g && ButtonAbove(&g->Object()) == pressed.Get()) pressed->Click();
+    if (g && ButtonOf(g->Object()) == pressed.Get()) pressed->Click();
 }
 
 void UiEvents::Tap(const SceneManager& scenes, glm::vec2 point) {

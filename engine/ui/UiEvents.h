@@ -8,7 +8,9 @@
 
 namespace engine {
 
+class Button;
 class SceneManager;
+class SceneObject;
 
 class UiEvents {
 public:
@@ -18,6 +20,12 @@ public:
     static void Tap(const SceneManager& scenes, glm::vec2 point);
     // Routes this frame's pointer edges of Input.
     static void Process(const SceneManager& scenes);
+
+    // The object a press landing on `hit` is delivered to: the first of it and its parents
+    // with a pointer-down entry or a button; nullptr when there is none.
+    static const SceneObject* HandlerOf(const SceneObject& hit);
+    // The button a press landing on `hit` clicks: the first on it or its parents, or nullptr.
+    static Button* ButtonOf(const SceneObject& hit);
 };
 
 }  // namespace engine
