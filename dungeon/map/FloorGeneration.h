@@ -44,7 +44,7 @@ public:
                                                              {{6, 4}, CellKind::VEKKEL},
                                                              {{0, 2}, CellKind::GOTODUNGEON}}};
 
-    // What a dungeon generation made, for the map manager's fields.
+    // What a dungeon generation made; the map manager keeps the last one.
     struct Layout {
         int side = 0;        // rows and columns of the square grid
         int roomnum = 0;     // rooms, after the cut to the even cells

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/player/MapCell.h"
-#include "dungeon/map/CellPos.h"
+#include "dungeon/map/FloorGeneration.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
@@ -36,13 +36,13 @@ public:
     static constexpr const char* kItemSignSheet = "image/sp_sign_items";
 
     // ---- generation ----
-    int mapsize_y = 16;
-    int mapsize_x = 16;
-    int roomnum = 16;
-    int exroom = 2;
-    bool fillMap = false;
-    std::vector<CellPos> rooms;
+    // What the last dungeon generation made (room count, branches tried, fill flag, rooms in
+    // corridor order); it lives until the next generation.
+    FloorGeneration::Layout layout;
     int floorIndex = 0;
+    // Rows and columns of the current grid (the player state's); 0 without one.
+    int mapsize_y() const;
+    int mapsize_x() const;
 
     // ---- view: set by the scene before the creation step ----
     engine::Ref<engine::SceneObject> MapSheet;
