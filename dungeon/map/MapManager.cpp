@@ -87,26 +87,30 @@ void MapManager::Prapare() {
         floorIndex = DATA_PINDUNGEON::kHomeFloor;
     }
 
+    // The party is placed before the minimap is built, so the chips show it where it stands.
     if (player->IsHome()) {
-        BuildHomeMap();
         FloorGeneration::PlaceAtHomeStart(*player);
+        BuildHomeMap();
     } else if (data->DungeonCreateFlag || player->IsFreshFloorPending()) {
         NewFloor();
     } else if (FloorGeneration::RebuildSavedFloor(*player, *CurrentFloor())) {
-        BuildWalls();
-        CreateMiniMap();
+        BuildView();
     } else {
         NewFloor();
     }
     data->DungeonCreateFlag = false;
-    // The minimap was built before the party was placed: show the party where it now stands.
-    UpdateMap();
 }
 
 void MapManager::NewFloor() {
-    GenerateDungeonMap();
+    GenerateGrid();
     FloorGeneration::PlaceAtNewFloorStart(*player, engine::Random::Rules());
     player->StoreNewFloor();
+    BuildView();
+}
+
+void MapManager::BuildView() {
+    BuildWalls();
+    CreateMiniMap();
 }
 
 void MapManager::BuildHomeMap() {
@@ -119,17 +123,19 @@ void MapManager::BuildHomeMap() {
         camera->farClip = kHomeFarClip;
     }
     SetRoomShape();
-    BuildWalls();
-    CreateMiniMap();
+    BuildView();
 }
 
 void MapManager::GenerateDungeonMap() {
+    if (GenerateGrid()) BuildView();
+}
+
+bool MapManager::GenerateGrid() {
     const FloorDef* floor = CurrentFloor();
-    if (!player || !floor) return;
+    if (!player || !floor) return false;
     layout = FloorGeneration::GenerateDungeonMap(*player, *floor, MasterDataTables::IsBossFloor(floorIndex),
                                                  engine::Random::Rules());
-    BuildWalls();
-    CreateMiniMap();
+    return true;
 }
 
 void MapManager::SetRoomShape() {

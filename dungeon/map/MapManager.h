@@ -107,7 +107,13 @@ protected:
 private:
     // The floor row of the current floor; none at home or past the table.
     const FloorDef* CurrentFloor() const;
+    // A new dungeon floor: the grid generated, the party placed on it and the grid stored,
+    // then its view built.
     void NewFloor();
+    // The rules of GenerateDungeonMap without the view; false without a floor row.
+    bool GenerateGrid();
+    // The 3D floor with its signs, and the minimap.
+    void BuildView();
     engine::SceneObject* FreshChild(engine::Ref<engine::SceneObject>& slot, const char* name);
 
     engine::Ref<engine::SceneObject> blocks_;
