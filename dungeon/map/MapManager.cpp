@@ -122,7 +122,6 @@ void MapManager::BuildHomeMap() {
         camera->fogColor = camera->background = kHomeFogColor;
         camera->farClip = kHomeFarClip;
     }
-    SetRoomShape();
     BuildView();
 }
 
