@@ -342,8 +342,6 @@ std::vector<CellPos> FloorGeneration::ItemSetOnMap(PlayerState& state, int count
 
 std::vector<CellPos> FloorGeneration::PlaceItems(PlayerState& state, std::vector<CellPos> cells, int count,
                                                  int maxRarity, engine::Random& random, int keepFree) {
-    // ItemGetOnRare and ItemInstance.Init draw from the rules' stream: make it this source.
-    engine::ScopedRules sameSource(random);
     Grid& g = state.GetMapdata();
     Shuffle(cells, kListRounds, random);
     const int room = static_cast<int>(cells.size()) - std::max(keepFree, 0);
@@ -351,12 +349,12 @@ std::vector<CellPos> FloorGeneration::PlaceItems(PlayerState& state, std::vector
     for (int k = 0; k < count && k < room; ++k) {
         const CellPos p = cells[static_cast<std::size_t>(k)];
         const int rarity = DrawItemRarity(maxRarity, random);
-        const std::string id = state.ItemGetOnRare(rarity).GetId();
+        const std::string id = state.ItemGetOnRare(rarity, random).GetId();
         // No item of that rarity (logged by the draw): the cell stays empty.
         if (id.empty()) continue;
         MapCell& cell = At(g, p);
         cell.kind = CellKind::ITEM;
-        cell.item.Init(id, 0);
+        cell.item.Init(id, 0, random);
         placed.push_back(p);
     }
     return placed;

@@ -5,8 +5,7 @@
 // scene; the floor view builds blocks, signs and chips from the grid afterwards.
 //
 // Every draw goes through the random source passed in, in a fixed order, so one seed makes
-// one floor. The item draws made by ItemGetOnRare and ItemInstance.Init (which read the
-// rules' stream) come from that same source while items are placed.
+// one floor, the draws of the items placed (ItemGetOnRare, ItemInstance.Init) included.
 #pragma once
 #include <array>
 #include <vector>
