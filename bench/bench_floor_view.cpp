@@ -120,7 +120,7 @@ void BM_PrepareLargestFloor(benchmark::State& bench) {
     bench.counters["generation_ms"] = generation / n;
     bench.counters["view_ms"] = view / n;
     bench.counters["store_ms"] = store / n;
-    bench.counters["side"] = w.map->mapsize_y;
+    bench.counters["side"] = w.map->mapsize_y();
 }
 BENCHMARK(BM_PrepareLargestFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 

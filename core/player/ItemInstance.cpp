@@ -35,7 +35,9 @@ void ItemInstance::Clear() {
     LimitCval = 10;
 }
 
-void ItemInstance::Init(const std::string& id, int upgrade) {
+void ItemInstance::Init(const std::string& id, int upgrade) { Init(id, upgrade, engine::Random::Rules()); }
+
+void ItemInstance::Init(const std::string& id, int upgrade, engine::Random& random) {
     Clear();
     ID = id;
     const ItemDef* def = GetDef();
@@ -43,7 +45,6 @@ void ItemInstance::Init(const std::string& id, int upgrade) {
         engine::Log::Warning("ItemInstance: no item definition for id \"" + id + "\"");
         return;
     }
-    engine::Random& random = engine::Random::Rules();
     const ItemCategory category = def->GetCategory();
     if (category == ItemCategory::WEAPON || category == ItemCategory::ARMOR) {
         if (random.Range(0, 4) == 0) {
@@ -57,7 +58,7 @@ void ItemInstance::Init(const std::string& id, int upgrade) {
     }
     if (upgrade >= 1) cval = upgrade;
     Cursed = random.Range(0, 12) == 0;
-    RollMemorySlots();
+    RollMemorySlots(random);
     const int base = def->GetLimitBase() == 0 ? 1 : def->GetLimitBase();
     const int r = random.Range(0, 31);
     const int extra = static_cast<int>((static_cast<float>(r) * 0.01f + 1.0f) * static_cast<float>(base)) - base;
@@ -119,10 +120,12 @@ int ItemInstance::CountUsedMemorySlots() const {
                                           [](const std::string& id) { return !id.empty(); }));
 }
 
-void ItemInstance::RollMemorySlots() {
+void ItemInstance::RollMemorySlots() { RollMemorySlots(engine::Random::Rules()); }
+
+void ItemInstance::RollMemorySlots(engine::Random& random) {
     const ItemDef* def = GetDef();
     if (!def) return;
-    memoryMax = ClampMemoryMax(def->RollSlotCount(engine::Random::Rules()));
+    memoryMax = ClampMemoryMax(def->RollSlotCount(random));
 }
 
 int ItemInstance::AddStack(int n) {

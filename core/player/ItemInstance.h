@@ -11,6 +11,7 @@
 #include "core/save/JsonRecord.h"
 
 class ItemDef;
+namespace engine { class Random; }
 
 class ItemInstance {
 public:
@@ -28,7 +29,9 @@ public:
 
     void Clear();
     // A new item of that id. Equipment rolls, in this order: upgrade (weapon and armour
-    // only), curse, memory slots, upgrade cap. Other categories draw nothing.
+    // only), curse, memory slots, upgrade cap. Other categories draw nothing. Draws from the
+    // source given, else the rules' stream.
+    void Init(const std::string& id, int upgrade, engine::Random& random);
     void Init(const std::string& id, int upgrade);
     void CopyFrom(const ItemInstance& other);
 
@@ -59,6 +62,7 @@ public:
     // Usable memory slots, first pulled into 0..9.
     int GetMemorySlotCount();
     int CountUsedMemorySlots() const;
+    void RollMemorySlots(engine::Random& random);
     void RollMemorySlots();
 
     // Adds to the stack up to 10 and returns what did not fit.

@@ -653,8 +653,9 @@ void PlayerState::AllItemAnalyze() {
     }
 }
 
-ItemInstance PlayerState::ItemGetOnRare(int rank) {
-    engine::Random& random = engine::Random::Rules();
+ItemInstance PlayerState::ItemGetOnRare(int rank) { return ItemGetOnRare(rank, engine::Random::Rules()); }
+
+ItemInstance PlayerState::ItemGetOnRare(int rank, engine::Random& random) {
     ItemCategory category = ItemCategory::CODE;
     if (rank != 5 && rank < 90) {
         const int draw = random.Range(0, 118);
@@ -681,5 +682,7 @@ ItemInstance PlayerState::ItemGetOnRare(int rank) {
         return ItemInstance();
     }
     const ItemDef* chosen = candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))];
-    return ItemInstance(chosen->GetId(), 0);
+    ItemInstance item;
+    item.Init(chosen->GetId(), 0, random);
+    return item;
 }

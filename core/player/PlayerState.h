@@ -186,7 +186,9 @@ public:
     void AllItemAnalyze();
     // A new item of a random kind of that rarity rank (codes for rank 5 and from 90 up; else
     // a category drawn by weight, any category of the rank when that one has none). The
-    // empty item, logged, when the tables hold nothing of that rank.
+    // empty item, logged, when the tables hold nothing of that rank. Draws from the source
+    // given, else the rules' stream.
+    ItemInstance ItemGetOnRare(int rank, engine::Random& random);
     ItemInstance ItemGetOnRare(int rank);
 
     // ---- encyclopedia ----

@@ -57,25 +57,16 @@ int CountOpenNone(const Grid& grid) {
     return count;
 }
 
-int Step(int from, int to) { return from < to ? 1 : -1; }
+int Sign(int v) { return (v > 0) - (v < 0); }
 
-// Opens the cells of one row from the column after `from` up to and including `to`.
-void OpenAlongRow(Grid& grid, int row, int from, int to) {
-    if (from == to) return;
-    const int step = Step(from, to);
-    for (int c = from + step;; c += step) {
-        At(grid, {row, c}).isOpen = true;
-        if (c == to) break;
-    }
-}
-
-// Opens the cells of one column from the row after `from` up to and including `to`.
-void OpenAlongColumn(Grid& grid, int col, int from, int to) {
-    if (from == to) return;
-    const int step = Step(from, to);
-    for (int r = from + step;; r += step) {
-        At(grid, {r, col}).isOpen = true;
-        if (r == to) break;
+// Opens the cells of a straight line from the cell after `from` up to and including `to`
+// (nothing when they are the same cell).
+void OpenTowards(Grid& grid, CellPos from, CellPos to) {
+    const CellPos d{Sign(to.row - from.row), Sign(to.col - from.col)};
+    for (CellPos p = from; p != to;) {
+        p.row += d.row;
+        p.col += d.col;
+        At(grid, p).isOpen = true;
     }
 }
 
@@ -227,13 +218,10 @@ FloorGeneration::Layout FloorGeneration::GenerateDungeonMap(PlayerState& state, 
         for (int j = 0; j < layout.roomnum; ++j) {
             const CellPos from = layout.rooms[static_cast<std::size_t>(j)];
             const CellPos to = layout.rooms[static_cast<std::size_t>((j + 1) % layout.roomnum)];
-            if (random.Range(0, 2) == 1) {
-                OpenAlongRow(g, from.row, from.col, to.col);
-                OpenAlongColumn(g, to.col, from.row, to.row);
-            } else {
-                OpenAlongColumn(g, from.col, from.row, to.row);
-                OpenAlongRow(g, to.row, from.col, to.col);
-            }
+            // Along the row first (1) or the column first (0), turning at the corner.
+            const CellPos corner = random.Range(0, 2) == 1 ? CellPos{from.row, to.col} : CellPos{to.row, from.col};
+            OpenTowards(g, from, corner);
+            OpenTowards(g, corner, to);
         }
     }
 
@@ -342,8 +330,6 @@ std::vector<CellPos> FloorGeneration::ItemSetOnMap(PlayerState& state, int count
 
 std::vector<CellPos> FloorGeneration::PlaceItems(PlayerState& state, std::vector<CellPos> cells, int count,
                                                  int maxRarity, engine::Random& random, int keepFree) {
-    // ItemGetOnRare and ItemInstance.Init draw from the rules' stream: make it this source.
-    engine::ScopedRules sameSource(random);
     Grid& g = state.GetMapdata();
     Shuffle(cells, kListRounds, random);
     const int room = static_cast<int>(cells.size()) - std::max(keepFree, 0);
@@ -351,12 +337,12 @@ std::vector<CellPos> FloorGeneration::PlaceItems(PlayerState& state, std::vector
     for (int k = 0; k < count && k < room; ++k) {
         const CellPos p = cells[static_cast<std::size_t>(k)];
         const int rarity = DrawItemRarity(maxRarity, random);
-        const std::string id = state.ItemGetOnRare(rarity).GetId();
+        const std::string id = state.ItemGetOnRare(rarity, random).GetId();
         // No item of that rarity (logged by the draw): the cell stays empty.
         if (id.empty()) continue;
         MapCell& cell = At(g, p);
         cell.kind = CellKind::ITEM;
-        cell.item.Init(id, 0);
+        cell.item.Init(id, 0, random);
         placed.push_back(p);
     }
     return placed;

@@ -5,8 +5,7 @@
 // scene; the floor view builds blocks, signs and chips from the grid afterwards.
 //
 // Every draw goes through the random source passed in, in a fixed order, so one seed makes
-// one floor. The item draws made by ItemGetOnRare and ItemInstance.Init (which read the
-// rules' stream) come from that same source while items are placed.
+// one floor, the draws of the items placed (ItemGetOnRare, ItemInstance.Init) included.
 #pragma once
 #include <array>
 #include <vector>
@@ -44,7 +43,7 @@ public:
                                                              {{6, 4}, CellKind::VEKKEL},
                                                              {{0, 2}, CellKind::GOTODUNGEON}}};
 
-    // What a dungeon generation made, for the map manager's fields.
+    // What a dungeon generation made; the map manager keeps the last one.
     struct Layout {
         int side = 0;        // rows and columns of the square grid
         int roomnum = 0;     // rooms, after the cut to the even cells

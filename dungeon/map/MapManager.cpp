@@ -1,6 +1,5 @@
 #include "dungeon/map/MapManager.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -66,6 +65,13 @@ const FloorDef* MapManager::CurrentFloor() const {
     return &floors[static_cast<std::size_t>(floorIndex)];
 }
 
+int MapManager::mapsize_y() const { return player ? static_cast<int>(player->GetMapdata().size()) : 0; }
+
+int MapManager::mapsize_x() const {
+    if (!player || player->GetMapdata().empty()) return 0;
+    return static_cast<int>(player->GetMapdata().front().size());
+}
+
 void MapManager::Prapare() {
     if (!player || !data) {
         engine::Log::Error(std::string(kWho) + "no player state or master data: no floor is prepared");
@@ -81,60 +87,54 @@ void MapManager::Prapare() {
         floorIndex = DATA_PINDUNGEON::kHomeFloor;
     }
 
+    // The party is placed before the minimap is built, so the chips show it where it stands.
     if (player->IsHome()) {
-        BuildHomeMap();
         FloorGeneration::PlaceAtHomeStart(*player);
+        BuildHomeMap();
     } else if (data->DungeonCreateFlag || player->IsFreshFloorPending()) {
         NewFloor();
+    } else if (FloorGeneration::RebuildSavedFloor(*player, *CurrentFloor())) {
+        BuildView();
     } else {
-        const FloorDef& floor = *CurrentFloor();
-        mapsize_y = mapsize_x = FloorGeneration::GridSide(floor.GetMapSize());
-        if (FloorGeneration::RebuildSavedFloor(*player, floor)) {
-            BuildWalls();
-            CreateMiniMap();
-        } else {
-            NewFloor();
-        }
+        NewFloor();
     }
     data->DungeonCreateFlag = false;
-    // The minimap was built before the party was placed: show the party where it now stands.
-    UpdateMap();
 }
 
 void MapManager::NewFloor() {
-    GenerateDungeonMap();
+    GenerateGrid();
     FloorGeneration::PlaceAtNewFloorStart(*player, engine::Random::Rules());
     player->StoreNewFloor();
+    BuildView();
+}
+
+void MapManager::BuildView() {
+    BuildWalls();
+    CreateMiniMap();
 }
 
 void MapManager::BuildHomeMap() {
     if (!player) return;
     FloorGeneration::BuildHomeMap(*player);
-    mapsize_y = PlayerState::kHomeRows;
-    mapsize_x = PlayerState::kHomeColumns;
     if (engine::Camera* camera = mainCamera.Get()) {
         camera->fog = true;
         camera->fogDensity = kHomeFogDensity;
         camera->fogColor = camera->background = kHomeFogColor;
         camera->farClip = kHomeFarClip;
     }
-    SetRoomShape();
-    BuildWalls();
-    CreateMiniMap();
+    BuildView();
 }
 
 void MapManager::GenerateDungeonMap() {
+    if (GenerateGrid()) BuildView();
+}
+
+bool MapManager::GenerateGrid() {
     const FloorDef* floor = CurrentFloor();
-    if (!player || !floor) return;
-    FloorGeneration::Layout layout = FloorGeneration::GenerateDungeonMap(
-        *player, *floor, MasterDataTables::IsBossFloor(floorIndex), engine::Random::Rules());
-    mapsize_y = mapsize_x = layout.side;
-    roomnum = layout.roomnum;
-    exroom = layout.exroom;
-    fillMap = layout.fillMap;
-    rooms = std::move(layout.rooms);
-    BuildWalls();
-    CreateMiniMap();
+    if (!player || !floor) return false;
+    layout = FloorGeneration::GenerateDungeonMap(*player, *floor, MasterDataTables::IsBossFloor(floorIndex),
+                                                 engine::Random::Rules());
+    return true;
 }
 
 void MapManager::SetRoomShape() {
@@ -190,15 +190,13 @@ void MapManager::BuildWalls() {
     engine::Templates& templates = engine::Templates::Current();
     engine::SceneManager::Batch batch(Scenes());
     const glm::quat none(1.0f, 0.0f, 0.0f, 0.0f);
-    const std::size_t rows = std::min(grid.size(), static_cast<std::size_t>(std::max(mapsize_y, 0)));
-    for (std::size_t r = 0; r < rows; ++r) {
-        const std::size_t columns = std::min(grid[r].size(), static_cast<std::size_t>(std::max(mapsize_x, 0)));
+    for (std::size_t r = 0; r < grid.size(); ++r) {
         for (std::size_t c = 0; c < grid[r].size(); ++c) {
             MapCell& cell = grid[r][c];
             // The old blocks and signs went with the old floor.
             cell.SetFloorObject(nullptr);
             cell.SetSignObject(nullptr);
-            if (c >= columns || !cell.isOpen) continue;
+            if (!cell.isOpen) continue;
             const glm::vec3 at{BlockTemplates::kCellSize * static_cast<float>(c), 0.0f,
                                -BlockTemplates::kCellSize * static_cast<float>(r)};
             engine::SceneObject* block = templates.Instantiate(blockTemplates[0], *root, at, none);
@@ -273,7 +271,7 @@ void MapManager::CreateMiniMap() {
         engine::Log::Error(std::string(kWho) + "no minimap sheet");
         return;
     }
-    const int rows = std::max(mapsize_y, 0), columns = std::max(mapsize_x, 0);
+    const int rows = mapsize_y(), columns = mapsize_x();
     // The sheet spans the chips, which hang from its top-left corner.
     if (auto* rect = sheet->GetComponent<engine::RectTransform>())
         rect->SetSize({kChipPitch * static_cast<float>(columns), kChipPitch * static_cast<float>(rows)});

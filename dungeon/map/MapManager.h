@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/player/MapCell.h"
-#include "dungeon/map/CellPos.h"
+#include "dungeon/map/FloorGeneration.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
@@ -36,13 +36,13 @@ public:
     static constexpr const char* kItemSignSheet = "image/sp_sign_items";
 
     // ---- generation ----
-    int mapsize_y = 16;
-    int mapsize_x = 16;
-    int roomnum = 16;
-    int exroom = 2;
-    bool fillMap = false;
-    std::vector<CellPos> rooms;
+    // What the last dungeon generation made (room count, branches tried, fill flag, rooms in
+    // corridor order); it lives until the next generation.
+    FloorGeneration::Layout layout;
     int floorIndex = 0;
+    // Rows and columns of the current grid (the player state's); 0 without one.
+    int mapsize_y() const;
+    int mapsize_x() const;
 
     // ---- view: set by the scene before the creation step ----
     engine::Ref<engine::SceneObject> MapSheet;
@@ -107,7 +107,13 @@ protected:
 private:
     // The floor row of the current floor; none at home or past the table.
     const FloorDef* CurrentFloor() const;
+    // A new dungeon floor: the grid generated, the party placed on it and the grid stored,
+    // then its view built.
     void NewFloor();
+    // The rules of GenerateDungeonMap without the view; false without a floor row.
+    bool GenerateGrid();
+    // The 3D floor with its signs, and the minimap.
+    void BuildView();
     engine::SceneObject* FreshChild(engine::Ref<engine::SceneObject>& slot, const char* name);
 
     engine::Ref<engine::SceneObject> blocks_;

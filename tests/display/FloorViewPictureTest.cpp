@@ -143,7 +143,7 @@ Shots Draw(int floor, std::uint64_t seed, const std::string& keep) {
         state.GetDataPD().SetDirection(v.facing);
         map->MiniMapOpen(true);
         FloorView::PlaceCamera(scenes.FindObjectOfType<engine::Camera>()->GetTransform(), v.row, v.col, v.facing);
-        shots.mapRows = map->mapsize_y;
+        shots.mapRows = map->mapsize_y();
 
         engine::RenderDevice::Current().KeepFrames(true);
         engine::MainLoop(scenes, *backend).Run(3);

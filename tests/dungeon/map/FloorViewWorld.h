@@ -85,8 +85,6 @@ public:
         }
         state.SetMapData(std::move(grid));
         map->floorIndex = floor;
-        map->mapsize_y = static_cast<int>(rows.size());
-        map->mapsize_x = static_cast<int>(rows.empty() ? 0 : rows[0].size());
     }
 
     HeadlessDriver driver;

@@ -57,8 +57,8 @@ TEST(MapPreparation, HomeBaseWithItsFacilitiesItsFogAndThePartyAtTheSouthEdgeWit
     EXPECT_FALSE(w.data.DungeonCreateFlag);
     EXPECT_FLOAT_EQ(w.Camera().fogDensity, 0.3f);
     EXPECT_FLOAT_EQ(w.Camera().farClip, 20.0f);
-    EXPECT_EQ(w.map->mapsize_y, 9);
-    EXPECT_EQ(w.map->mapsize_x, 5);
+    EXPECT_EQ(w.map->mapsize_y(), 9);
+    EXPECT_EQ(w.map->mapsize_x(), 5);
     EXPECT_EQ(w.driver.Find("MapManager/Floor")->ChildCount(), 45u);
     EXPECT_EQ(Signs(w.Grid()), 7);
     EXPECT_EQ(w.Cell(0, 2).GetSignObject()->GetComponent<engine::SpriteRenderer>()->sprite, w.map->sp_sign_dungeon);
@@ -80,9 +80,9 @@ TEST(MapPreparation, ANewFloorIsGeneratedFromTheSeedWithThePartyOnAFreeCellAndSt
 
         EXPECT_FALSE(w.data.DungeonCreateFlag);
         EXPECT_EQ(w.Grid().size(), 14u);
-        EXPECT_EQ(w.map->mapsize_y, 14);
-        EXPECT_EQ(w.map->roomnum, 7);
-        EXPECT_EQ(w.map->rooms.size(), 7u);
+        EXPECT_EQ(w.map->mapsize_y(), 14);
+        EXPECT_EQ(w.map->layout.roomnum, 7);
+        EXPECT_EQ(w.map->layout.rooms.size(), 7u);
         const int py = w.state.GetDataPD().GetPy(), px = w.state.GetDataPD().GetPx();
         EXPECT_TRUE(w.Cell(py, px).isOpen);
         EXPECT_EQ(w.Cell(py, px).kind, CellKind::NONE);
@@ -181,8 +181,8 @@ TEST(MapPreparation, AResumeRebuildsTheStoredGridOfAnOddSizeWithoutPlacingAnythi
     engine::ScopedRules rules(none);
     w.map->Prapare();
 
-    EXPECT_EQ(w.map->mapsize_y, 16);
-    EXPECT_EQ(w.map->mapsize_x, 16);
+    EXPECT_EQ(w.map->mapsize_y(), 16);
+    EXPECT_EQ(w.map->mapsize_x(), 16);
     EXPECT_EQ(Picture(w.Grid()), before);
     for (int i = 0; i < 16; ++i) {
         EXPECT_FALSE(w.Cell(15, i).isOpen) << i;
