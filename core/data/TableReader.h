@@ -54,9 +54,6 @@ public:
     // The lines of a text by the rules above.
     static std::vector<std::string_view> SplitLines(std::string_view text);
     static std::vector<std::string> SplitCells(std::string_view line);
-    // Where the first sequence that breaks UTF-8 starts (a stray or missing continuation
-    // byte, an overlong form, a surrogate, a code point past U+10FFFF); npos when valid.
-    static std::size_t InvalidUtf8At(std::string_view text);
     // Decimal integer with an optional sign, within int; false otherwise.
     static bool ParseInt(std::string_view text, int& out);
     // Decimal number with an optional sign and point (no exponent, no words); false otherwise.
