@@ -1,7 +1,7 @@
-// UTF-8 decoding for text layout: turns bytes into Unicode code points. Broken sequences
-// become U+FFFD, one per bad byte, so a damaged text still lays out and never overreads.
-// SequenceLength and FirstInvalid hold the strict rule, for readers that must refuse or
-// replace what is not UTF-8.
+// UTF-8 decoding for text layout: turns bytes into Unicode code points. Sequences that are
+// not well-formed (SequenceLength says which) become U+FFFD, one per bad byte, so a damaged
+// text still lays out and never overreads. Readers that must refuse or replace what is not
+// UTF-8 use the same rule through SequenceLength and FirstInvalid.
 #pragma once
 #include <string>
 #include <string_view>
