@@ -67,19 +67,21 @@ void TableReader::Row::Fail(const std::string& rule) const { throw DataTableErro
 TableReader::TableReader(std::string table, std::string_view text, bool hasHeader) : table_(std::move(table)) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     const std::vector<std::string_view> lines = SplitLines(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::size_t bad = engine::Utf8::FirstInvalid(lines[i]);
-        if (bad == std::string_view::npos) continue;
-        char byte[8];
-        std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(lines[i][bad]));
-        throw DataTableError(table_, static_cast<int>(i) + 1,
-                             "invalid UTF-8 at byte " + std::to_string(bad + 1) + " of the line (" + byte +
-                                 "); the text must be UTF-8");
-    }
     rows_.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        auto& to = hasHeader && i == 0 ? header_ : rows_;
-        to.emplace_back(&table_, static_cast<int>(i) + 1, SplitCells(lines[i]));
+        const int line = static_cast<int>(i) + 1;
+        if (const std::size_t bad = engine::Utf8::FirstInvalid(lines[i]); bad != std::string_view::npos) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(lines[i][bad]));
+            throw DataTableError(table_, line,
+                                 "invalid UTF-8 at byte " + std::to_string(bad + 1) + " of the line (" + byte +
+                                     "); the text must be UTF-8");
+        }
+        if (hasHeader && i == 0) {
+            header_.emplace(&table_, line, SplitCells(lines[i]));
+        } else {
+            rows_.emplace_back(&table_, line, SplitCells(lines[i]));
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 // format and throws DataTableError.
 #pragma once
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,7 @@ public:
     const std::string& Table() const { return table_; }
     const std::vector<Row>& Rows() const { return rows_; }
     // The header line, none when the text has no header or no line at all.
-    const Row* Header() const { return header_.empty() ? nullptr : &header_.front(); }
+    const Row* Header() const { return header_ ? &*header_ : nullptr; }
 
     // The lines of a text by the rules above.
     static std::vector<std::string_view> SplitLines(std::string_view text);
@@ -61,6 +62,6 @@ public:
 
 private:
     std::string table_;
-    std::vector<Row> header_;  // at most one
+    std::optional<Row> header_;
     std::vector<Row> rows_;
 };
