@@ -28,5 +28,5 @@ public:
     static const GameDataLookup* Install(const GameDataLookup* lookup);
 
     // Installs a lookup for the lifetime of a scope and puts the previous one back.
-    using Scoped = engine::ScopedInstall<const GameDataLookup>;
+    using Scoped = engine::ScopedInstall<const GameDataLookup, &GameDataLookup::Install>;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/data/DataTableError.h"
+#include "engine/ui/Utf8.h"
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -66,56 +67,22 @@ void TableReader::Row::Fail(const std::string& rule) const { throw DataTableErro
 TableReader::TableReader(std::string table, std::string_view text, bool hasHeader) : table_(std::move(table)) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     const std::vector<std::string_view> lines = SplitLines(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::size_t bad = InvalidUtf8At(lines[i]);
-        if (bad == std::string_view::npos) continue;
-        char byte[8];
-        std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(lines[i][bad]));
-        throw DataTableError(table_, static_cast<int>(i) + 1,
-                             "invalid UTF-8 at byte " + std::to_string(bad + 1) + " of the line (" + byte +
-                                 "); the text must be UTF-8");
-    }
     rows_.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        auto& to = hasHeader && i == 0 ? header_ : rows_;
-        to.emplace_back(&table_, static_cast<int>(i) + 1, SplitCells(lines[i]));
-    }
-}
-
-std::size_t TableReader::InvalidUtf8At(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
+        const int line = static_cast<int>(i) + 1;
+        if (const std::size_t bad = engine::Utf8::FirstInvalid(lines[i]); bad != std::string_view::npos) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(lines[i][bad]));
+            throw DataTableError(table_, line,
+                                 "invalid UTF-8 at byte " + std::to_string(bad + 1) + " of the line (" + byte +
+                                     "); the text must be UTF-8");
         }
-        // The length of the sequence and the range its second byte must lie in, which rules
-        // out overlong forms, surrogates and code points past U+10FFFF.
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
+        if (hasHeader && i == 0) {
+            header_.emplace(&table_, line, SplitCells(lines[i]));
         } else {
-            return i;
+            rows_.emplace_back(&table_, line, SplitCells(lines[i]));
         }
-        for (std::size_t k = 1; k < length; ++k) {
-            if (i + k >= text.size()) return i;
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            const bool fits = k == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
-            if (!fits) return i;
-        }
-        i += length;
     }
-    return std::string_view::npos;
 }
 
 std::vector<std::string_view> TableReader::SplitLines(std::string_view text) {

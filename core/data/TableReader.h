@@ -5,6 +5,7 @@
 // format and throws DataTableError.
 #pragma once
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,14 +50,11 @@ public:
     const std::string& Table() const { return table_; }
     const std::vector<Row>& Rows() const { return rows_; }
     // The header line, none when the text has no header or no line at all.
-    const Row* Header() const { return header_.empty() ? nullptr : &header_.front(); }
+    const Row* Header() const { return header_ ? &*header_ : nullptr; }
 
     // The lines of a text by the rules above.
     static std::vector<std::string_view> SplitLines(std::string_view text);
     static std::vector<std::string> SplitCells(std::string_view line);
-    // Where the first sequence that breaks UTF-8 starts (a stray or missing continuation
-    // byte, an overlong form, a surrogate, a code point past U+10FFFF); npos when valid.
-    static std::size_t InvalidUtf8At(std::string_view text);
     // Decimal integer with an optional sign, within int; false otherwise.
     static bool ParseInt(std::string_view text, int& out);
     // Decimal number with an optional sign and point (no exponent, no words); false otherwise.
@@ -64,6 +62,6 @@ public:
 
 private:
     std::string table_;
-    std::vector<Row> header_;  // at most one
+    std::optional<Row> header_;
     std::vector<Row> rows_;
 };

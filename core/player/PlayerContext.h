@@ -23,5 +23,5 @@ public:
     static const PlayerContext* Install(const PlayerContext* context);
 
     // Installs a context for the lifetime of a scope and puts the previous one back.
-    using Scoped = engine::ScopedInstall<const PlayerContext>;
+    using Scoped = engine::ScopedInstall<const PlayerContext, &PlayerContext::Install>;
 };

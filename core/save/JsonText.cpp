@@ -37,32 +37,6 @@ bool ReadHex4(std::string_view json, std::size_t at, unsigned& value) {
 
 }  // namespace
 
-std::size_t JsonText::Utf8Length(std::string_view text, std::size_t at) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(at);
-    std::size_t length;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;   // no overlong forms
-        if (lead == 0xED) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
-    }
-    return length;
-}
-
 void JsonText::AppendQuoted(std::string& out, std::string_view text) {
     static const char* kHex = "0123456789abcdef";
     out.push_back('"');
@@ -75,7 +49,7 @@ void JsonText::AppendQuoted(std::string& out, std::string_view text) {
         if (at == text.size()) break;
         unsigned char c = static_cast<unsigned char>(text[at]);
         if (c >= 0x80) {
-            std::size_t length = Utf8Length(text, at);
+            std::size_t length = engine::Utf8::SequenceLength(text, at);
             if (length == 0) {
                 out.append(kReplacement);
                 ++at;
@@ -117,7 +91,7 @@ bool JsonText::ReadQuoted(std::string_view json, std::size_t& at, std::string& o
         unsigned char c = static_cast<unsigned char>(json[i]);
         if (c == '"') break;
         if (c >= 0x80) {
-            std::size_t length = Utf8Length(json, i);
+            std::size_t length = engine::Utf8::SequenceLength(json, i);
             if (length == 0) return false;
             out.append(json.data() + i, length);
             i += length;

@@ -13,6 +13,4 @@ public:
     // Reads the quoted JSON string that starts at `at` (at its opening quotation mark) into
     // `out` and moves `at` past its closing mark. False when there is no valid string there.
     static bool ReadQuoted(std::string_view json, std::size_t& at, std::string& out);
-    // The length of the well-formed UTF-8 sequence at `at`, or 0 when it is not one.
-    static std::size_t Utf8Length(std::string_view text, std::size_t at);
 };

@@ -8,6 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/ServiceSlot.h"
+
 namespace engine {
 
 class Random {
@@ -65,15 +67,6 @@ private:
 };
 
 // Installs a stream for the lifetime of a scope and puts the previous one back.
-class ScopedRules {
-public:
-    explicit ScopedRules(Random& source) : previous_(Random::SetRules(&source)) {}
-    ~ScopedRules() { Random::SetRules(previous_); }
-    ScopedRules(const ScopedRules&) = delete;
-    ScopedRules& operator=(const ScopedRules&) = delete;
-
-private:
-    Random* previous_;
-};
+using ScopedRules = ScopedInstall<Random, &Random::SetRules>;
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // A replaceable service: the one installed, else a default of its own. Installing returns
 // the service it replaces, so a caller can put that one back. ScopedInstall does that for
-// a scope, for any service that offers a static Install.
+// a scope, given the function that installs the service.
 #pragma once
 #include <type_traits>
 #include <utility>
@@ -24,13 +24,13 @@ private:
     T* installed_ = nullptr;
 };
 
-// Installs a service through `std::remove_const_t<T>::Install(T*)` for the lifetime of a
-// scope and puts the previous one back.
-template <class T>
+// Installs a service through `Install` (which returns the service it replaces) for the
+// lifetime of a scope and puts the previous one back.
+template <class T, T* (*Install)(T*)>
 class ScopedInstall {
 public:
-    explicit ScopedInstall(T& service) : previous_(std::remove_const_t<T>::Install(&service)) {}
-    ~ScopedInstall() { std::remove_const_t<T>::Install(previous_); }
+    explicit ScopedInstall(T& service) : previous_(Install(&service)) {}
+    ~ScopedInstall() { Install(previous_); }
     ScopedInstall(const ScopedInstall&) = delete;
     ScopedInstall& operator=(const ScopedInstall&) = delete;
 

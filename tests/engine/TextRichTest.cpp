@@ -68,5 +68,7 @@ TEST(TextRich, Utf8DecodesJapaneseAndReplacesBrokenBytes) {
     // A lead byte cut off at the end and a stray continuation byte.
     EXPECT_EQ(engine::Utf8::Decode("\xE3\x83"), (std::vector<char32_t>{0xFFFD, 0xFFFD}));
     EXPECT_EQ(engine::Utf8::Decode("\x80z"), (std::vector<char32_t>{0xFFFD, U'z'}));
+    // An overlong "/" is no "/"; a four-byte sequence is one code point.
+    EXPECT_EQ(engine::Utf8::Decode("\xC0\xAF𝄞"), (std::vector<char32_t>{0xFFFD, 0xFFFD, U'𝄞'}));
     EXPECT_EQ(engine::Utf8::Encode(U'メ'), "メ");
 }

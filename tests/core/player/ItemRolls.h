@@ -1,17 +1,12 @@
 // The draws a new weapon, armour or amulet makes, each with the range its rule asks for, so
 // that a test scripting them pins the odds as well as the order.
 #pragma once
-#include <vector>
-
-#include "engine/core/Random.h"
+#include "support/ScriptedDraws.h"
 
 namespace ItemRolls {
 
-struct Draw {
-    int min;
-    int maxExclusive;
-    int value;
-};
+using ScriptedDraws::Draw;
+using ScriptedDraws::Queue;
 
 inline Draw Upgrade(int v) { return {0, 4, v}; }        // 0: the weapon or armour is upgraded (1 in 4)
 inline Draw Bonus(int v) { return {1, 4, v}; }          // the upgrade, 1 to 3
@@ -24,9 +19,5 @@ inline Draw Cap(int v) { return {0, 31, v}; }           // r of the upgrade cap,
 
 // Any other scripted draw, by its range.
 inline Draw Pick(int min, int maxExclusive, int v) { return {min, maxExclusive, v}; }
-
-inline void Queue(engine::ScriptedRandom& random, const std::vector<Draw>& draws) {
-    for (const Draw& d : draws) random.Expect(d.min, d.maxExclusive, d.value);
-}
 
 }  // namespace ItemRolls

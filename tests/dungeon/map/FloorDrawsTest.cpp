@@ -9,18 +9,12 @@
 #include "FloorTestWorld.h"
 #include "dungeon/map/FloorGeneration.h"
 #include "engine/core/Random.h"
+#include "support/ScriptedDraws.h"
 
 namespace {
 
-struct Draw {
-    int min;
-    int maxExclusive;
-    int value;
-};
-
-void Queue(engine::ScriptedRandom& random, const std::vector<Draw>& draws) {
-    for (const Draw& d : draws) random.Expect(d.min, d.maxExclusive, d.value);
-}
+using ScriptedDraws::Draw;
+using ScriptedDraws::Queue;
 
 // A shuffle that leaves its list as it is: every swap exchanges the first entry with itself.
 void QueueStillShuffle(engine::ScriptedRandom& random, int entries, int rounds) {

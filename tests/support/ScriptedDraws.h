@@ -1,0 +1,20 @@
+// A list of int draws, each with the range it must be asked for, queued on a scripted random
+// source in order: the form the rule tests write their expected draws in.
+#pragma once
+#include <vector>
+
+#include "engine/core/Random.h"
+
+namespace ScriptedDraws {
+
+struct Draw {
+    int min;
+    int maxExclusive;
+    int value;
+};
+
+inline void Queue(engine::ScriptedRandom& random, const std::vector<Draw>& draws) {
+    for (const Draw& d : draws) random.Expect(d.min, d.maxExclusive, d.value);
+}
+
+}  // namespace ScriptedDraws
