@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -23,6 +24,19 @@ public:
     static void SetMinimumLevel(LogLevel level);
     // Replaces where lines go; an empty sink restores standard error. Returns the old sink.
     static Sink SetSink(Sink sink);
+};
+
+// Sends the log to a sink for the lifetime of a scope, then puts the previous sink back, also
+// when the scope is left by an exception.
+class ScopedLogSink {
+public:
+    explicit ScopedLogSink(Log::Sink sink) : previous_(Log::SetSink(std::move(sink))) {}
+    ~ScopedLogSink() { Log::SetSink(std::move(previous_)); }
+    ScopedLogSink(const ScopedLogSink&) = delete;
+    ScopedLogSink& operator=(const ScopedLogSink&) = delete;
+
+private:
+    Log::Sink previous_;
 };
 
 }  // namespace engine

@@ -109,7 +109,8 @@ std::string Read(const ActionName& action, const std::vector<std::string>& args,
                 return "X and Y must be numbers, not \"" + args[0] + " " + args[1] + "\"";
             if (line.point.x < 0.0f || line.point.x > Canvas::kWidth || line.point.y < 0.0f ||
                 line.point.y > Canvas::kHeight)
-                return "the point " + args[0] + " " + args[1] + " is off the 960 x 540 canvas";
+                return "the point " + args[0] + " " + args[1] + " is off the " + std::to_string(static_cast<int>(Canvas::kWidth)) + " x " +
+                       std::to_string(static_cast<int>(Canvas::kHeight)) + " canvas";
             return "";
         }
         case ScriptAction::Press:

@@ -110,7 +110,7 @@ struct ScriptWorld {
         auto script = InputScript::Parse(text, error);
         EXPECT_TRUE(script) << error;
         if (!script) return out;
-        auto old = Log::SetSink([&](LogLevel level, std::string_view line) {
+        ScopedLogSink sink([&](LogLevel level, std::string_view line) {
             (level >= LogLevel::Warning ? out.errors : out.infos).emplace_back(line);
         });
         MainLoop::ClearQuit();
@@ -123,7 +123,6 @@ struct ScriptWorld {
         out.loopCode = MainLoop::ExitCode();
         out.exitCode = runner.Close();
         MainLoop::ClearQuit();
-        Log::SetSink(old);
         return out;
     }
 };

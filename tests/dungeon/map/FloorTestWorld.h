@@ -60,19 +60,13 @@ inline PlayerState::Grid GridOf(const std::vector<std::string>& rows) {
 // Collects every log line while it lives.
 class LogCatcher {
 public:
-    LogCatcher()
-        : previous_(engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
-              text += line;
-              text += '\n';
-          })) {}
-    ~LogCatcher() { engine::Log::SetSink(previous_); }
-    LogCatcher(const LogCatcher&) = delete;
-    LogCatcher& operator=(const LogCatcher&) = delete;
-
     bool Has(std::string_view part) const { return text.find(part) != std::string::npos; }
 
     std::string text;
 
 private:
-    engine::Log::Sink previous_;
+    engine::ScopedLogSink sink_{[this](engine::LogLevel, std::string_view line) {
+        text += line;
+        text += '\n';
+    }};
 };

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,15 +35,12 @@ public:
         BlockTemplates::Register(templates);
         SignTemplate::Register(templates);
         MapChipTemplate::Register(templates);
-        previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+        sink_.emplace([this](engine::LogLevel level, std::string_view line) {
             if (level >= engine::LogLevel::Warning) complaints.emplace_back(line);
         });
         OpenScene();
     }
-    ~FloorViewWorld() {
-        engine::Log::SetSink(previousSink_);
-        BlockTemplates::SetMaterials(nullptr, nullptr);
-    }
+    ~FloorViewWorld() { BlockTemplates::SetMaterials(nullptr, nullptr); }
 
     // A fresh dungeon scene over the same player state.
     void OpenScene() {
@@ -96,5 +94,6 @@ public:
     std::vector<std::string> complaints;
 
 private:
-    engine::Log::Sink previousSink_;
+    // From the first scene on: the loading before it logs nothing a test looks at.
+    std::optional<engine::ScopedLogSink> sink_;
 };

@@ -21,15 +21,10 @@ public:
         : savedSettings_(engine::Settings::Current()) {
         engine::Settings::Current().LoadFile(std::string(TORMINAZ_CONFIG_DIR) + "/settings.json");
         for (const auto& [key, value] : settings) engine::Settings::Current().Set(key, value);
-        previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
-            logs.emplace_back(line);
-            if (level >= engine::LogLevel::Warning) problems.emplace_back(line);
-        });
         driver.Register(LoadingScene::kName, LoadingScene::Build);
         for (const char* name : kSceneNames) driver.Register(name, PlaceholderScene::Build);
     }
     ~LoadingTestWorld() {
-        engine::Log::SetSink(previousSink_);
         engine::Settings::Current() = savedSettings_;
     }
 
@@ -47,5 +42,8 @@ public:
 
 private:
     engine::Settings savedSettings_;
-    engine::Log::Sink previousSink_;
+    engine::ScopedLogSink sink_{[this](engine::LogLevel level, std::string_view line) {
+        logs.emplace_back(line);
+        if (level >= engine::LogLevel::Warning) problems.emplace_back(line);
+    }};
 };

@@ -15,6 +15,7 @@
 #include "core/save/SaveDataBase.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/MainLoop.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/platform/Platform.h"
 
 namespace {
@@ -31,14 +32,7 @@ public:
     std::vector<int> resets;
 };
 
-class ScopedDevice {
-public:
-    explicit ScopedDevice(engine::AudioDevice& d) : previous_(engine::AudioDevice::SetCurrent(&d)) {}
-    ~ScopedDevice() { engine::AudioDevice::SetCurrent(previous_); }
-
-private:
-    engine::AudioDevice* previous_;
-};
+using ScopedDevice = engine::ScopedInstall<engine::AudioDevice, &engine::AudioDevice::SetCurrent>;
 
 // Every file of a folder with its bytes.
 std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
