@@ -19,6 +19,10 @@ namespace {
 constexpr std::size_t kSummaryItems = 8;
 constexpr std::size_t kSummaryLetters = 24;
 
+// The text in double quotes (built by appending: GCC 12 warns falsely on a literal plus a
+// temporary string).
+std::string Quoted(const std::string& text) { return std::string("\"").append(text).append("\""); }
+
 bool IsWithin(const SceneObject* o, const SceneObject* root) {
     for (; o; o = o->Parent())
         if (o == root) return true;
@@ -88,16 +92,16 @@ std::string ScreenReader::Summary() const {
     auto list = [](std::size_t count, auto item) {
         if (count == 0) return std::string("none");
         std::string out;
-        for (std::size_t i = 0; i < count && i < kSummaryItems; ++i) out += (i ? ", " : "") + item(i);
+        for (std::size_t i = 0; i < count && i < kSummaryItems; ++i) out.append(i ? ", " : "").append(item(i));
         if (count > kSummaryItems) out += ", +" + std::to_string(count - kSummaryItems) + " more";
         return out;
     };
     const std::string texts =
-        list(texts_.size(), [&](std::size_t i) { return "\"" + Shorten(texts_[i].plain, kSummaryLetters) + "\""; });
+        list(texts_.size(), [&](std::size_t i) { return Quoted(Shorten(texts_[i].plain, kSummaryLetters)); });
     const std::string buttons = list(buttons_.size(), [&](std::size_t i) {
         const ShownButton& b = buttons_[i];
         std::string item = b.button->Object().Name();
-        if (!b.caption.empty()) item += " \"" + Shorten(b.caption, kSummaryLetters) + "\"";
+        if (!b.caption.empty()) item.append(" ").append(Quoted(Shorten(b.caption, kSummaryLetters)));
         if (!b.enabled) item += " (not enabled)";
         return item;
     });
