@@ -29,7 +29,9 @@ TEST(LayerRules, WhoMayIncludeWhom) {
         {"engine/ui/Text.cpp", "tools/artgen/Image.h", "the engine includes only the engine"},
         {"core/save/Save.cpp", "engine/platform/FileSystem.h", ""},
         {"core/save/Save.cpp", "dungeon/map/Map.h", "core sits below dungeon"},
-        {"dungeon/map/Map.cpp", "menus/item/ItemRow.h", "dungeon sits below menus"},
+        {"dungeon/map/Map.cpp", "menus/item/ItemRow.h", ""},  // the dungeon and the menus share a rank
+        {"menus/item/ItemRow.cpp", "dungeon/map/Map.h", ""},
+        {"menus/item/ItemRow.cpp", "scenes/title/Title.h", "menus sits below scenes"},
         {"menus/item/ItemRow.cpp", "core/player/Bag.h", ""},
         {"scenes/title/Title.cpp", "engine/backend/headless/HeadlessBackend.h", "only the program (app) chooses a back end"},
         {"scenes/title/Title.cpp", "app/GameScenes.h", "scenes sits below app"},
@@ -77,7 +79,7 @@ TEST(TreeCheck, ReportsEachWrongIncludeAndLinkOfTheFixtureOnce) {
     // fixture's own includes that keep to the rules (engine/core from engine/ui, the test
     // support from a test) are not reported, nor a library a program links without using.
     const std::string engineOrder = "(core < platform < res < audio < render < input < ui < script < backend)";
-    const std::string gameOrder = "(engine < core < dungeon < menus < scenes < app)";
+    const std::string gameOrder = "(engine < core < dungeon, menus < scenes < app)";
     const std::vector<std::string> expected{
         "libraries: engine_sdl links engine but includes nothing of it",
         "libraries: game_core links engine but includes nothing of it",

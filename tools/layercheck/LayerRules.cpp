@@ -12,8 +12,11 @@ namespace {
 constexpr std::array<std::string_view, 9> kEngine{"core",  "platform", "res", "audio", "render",
                                                   "input", "ui",       "script", "backend"};
 constexpr std::array<std::string_view, 3> kBackends{"common", "headless", "sdl"};
-// Above the engine, lowest first.
+// Above the engine, lowest first. The dungeon and the menus share a rank: the dungeon scene
+// and the battle open the windows, and the windows act on the floor, the battle and the party
+// panels, so each includes the other.
 constexpr std::array<std::string_view, 5> kGame{"core", "dungeon", "menus", "scenes", "app"};
+constexpr std::array<int, 5> kGameRank{0, 1, 1, 2, 3};
 // The folders of tests/ besides the tests of a layer (one per game layer, "engine" and
 // "tools"): the shared support (of every test, and of the tests of the game's layers) and
 // the display tests.
@@ -40,6 +43,7 @@ bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0
 bool IsEngine(const std::string& area) { return StartsWith(area, "engine/"); }
 bool IsBackend(const std::string& area) { return StartsWith(area, "engine/backend/"); }
 bool IsGame(const std::string& area) { return IndexOf(kGame, area) >= 0; }
+int GameRank(const std::string& area) { return kGameRank[static_cast<std::size_t>(IndexOf(kGame, area))]; }
 int EngineRank(const std::string& area) { return IndexOf(kEngine, Split(area)[1]); }
 
 template <std::size_t N>
@@ -68,7 +72,7 @@ std::string BrokenFor(const std::string& from, const std::string& to) {
             return from == "app" ? "" : "only the program (app) chooses a back end; " + from + " runs on any";
         if (IsEngine(to)) return "";
         if (IsGame(to))
-            return IndexOf(kGame, to) > IndexOf(kGame, from)
+            return GameRank(to) > GameRank(from)
                        ? from + " sits below " + to + " (" + LayerRules::GameOrder() + ")"
                        : "";
         return "the game includes only the engine and its own lower layers";
@@ -128,4 +132,9 @@ std::string LayerRules::Broken(const std::string& from, const std::string& to) {
 }
 
 std::string LayerRules::EngineOrder() { return Order("", kEngine); }
-std::string LayerRules::GameOrder() { return Order("engine", kGame); }
+std::string LayerRules::GameOrder() {
+    std::string out = "engine";
+    for (std::size_t i = 0; i < kGame.size(); ++i)
+        out += (i > 0 && kGameRank[i] == kGameRank[i - 1] ? ", " : " < ") + std::string(kGame[i]);
+    return out;
+}

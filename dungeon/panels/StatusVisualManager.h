@@ -1,0 +1,78 @@
+// One party panel (one per party slot): the member's face, HP as text and bar with its colour
+// by the HP ratio, the icons of the ailments in effect packed from the left, a highlight
+// frame, a talk balloon, and the panel's animations ("dmg", "stay", "dead", "deading"). The
+// face cache and the ailment icons are shared by the panels of a scene until End.
+#pragma once
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "core/data/TalkKind.h"
+#include "core/player/AilmentTable.h"
+#include "engine/core/Component.h"
+#include "engine/render/Color.h"
+
+namespace engine {
+class Animator;
+class Image;
+class RectTransform;
+class Slider;
+class Sprite;
+class Text;
+}  // namespace engine
+class PartyMember;
+class PlayerState;
+
+class StatusVisualManager : public engine::Component {
+public:
+    static constexpr const char* kFacePrefix = "image/faces/cst_";
+    static constexpr const char* kEmptyFace = "empty";
+    static constexpr const char* kAilmentSheet = "image/faces/sp_badst";
+
+    static inline std::array<std::shared_ptr<engine::Sprite>, AilmentTable::KindCount()> ailmentIcons{};
+    static inline bool iconsLoaded = false;
+
+    int mynum = 0;
+    // The player state whose party slot `mynum` the panel shows; set by the scene before the
+    // panel is created (the master player data's when left unset).
+    PlayerState* player = nullptr;
+    PartyMember* member = nullptr;
+    engine::Image* image_cface = nullptr;
+    engine::Text* text_hp = nullptr;
+    engine::Slider* hpbar = nullptr;
+    std::array<engine::Image*, AilmentTable::KindCount()> img_badst{};
+    engine::Image* img_highlight = nullptr;
+    engine::Animator* highlightAnimator = nullptr;
+    engine::RectTransform* rectTransform = nullptr;
+    engine::Animator* animator = nullptr;
+    engine::Animator* am_balloon = nullptr;
+    engine::Image* sp_balloon = nullptr;
+    engine::Text* text_talk = nullptr;
+
+    void UpdateAll();
+    void UpdateFace();
+    void SetHighLight(bool on);
+    void Animation_dmg();
+    void Animation_stay();
+    void Animation_dead();
+    void ShowTalkText(const std::string& text);
+    void ActTalk(TalkKind kind);
+    glm::vec2 GetPos() const;
+    static const std::array<std::shared_ptr<engine::Sprite>, AilmentTable::KindCount()>& GetSpBadst() { return ailmentIcons; }
+    void End();
+
+    // The colour of the HP text for that HP of that maximum: red below a fifth, yellow up to
+    // two fifths, white above (compared as integer products, so the boundaries are exact).
+    static engine::Color HpColor(int hp, int maxHp);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    static std::shared_ptr<engine::Sprite> GetFaceSprite(const std::string& key);
+    static inline std::map<std::string, std::shared_ptr<engine::Sprite>> faceSprites{};
+};

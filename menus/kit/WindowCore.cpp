@@ -1,0 +1,48 @@
+#include "menus/kit/WindowCore.h"
+
+#include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
+#include "menus/hub/MenusManager.h"
+
+void WindowCore::Create(engine::Component& window) {
+    object_ = &window.Object();
+    state = HIDE;
+    delCount = 0;
+    rect = window.GetComponent<engine::RectTransform>();
+    engine::SceneObject* parent = object_->Parent();
+    menus = parent ? parent->GetComponent<MenusManager>() : nullptr;
+}
+
+void WindowCore::Place(glm::vec2 at) {
+    if (rect) rect->SetLocalPosition(at);
+}
+
+void WindowCore::Appear() {
+    if (object_) object_->SetActive(true);
+    Place(kShown);
+    state = MAIN;
+    delCount = 0;
+}
+
+void WindowCore::Hide() {
+    state = HIDE;
+    Place(kParked);
+}
+
+void WindowCore::Escape() {
+    state = WAIT;
+    Place(kParked);
+}
+
+void WindowCore::Call() {
+    state = MAIN;
+    Place(kShown);
+}
+
+void WindowCore::Tick() {
+    if (state != HIDE) return;
+    if (++delCount > kHiddenFrames) {
+        if (object_) object_->SetActive(false);
+        delCount = 0;
+    }
+}

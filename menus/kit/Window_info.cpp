@@ -1,0 +1,63 @@
+#include "menus/kit/Window_info.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menus/kit/Bt_default.h"
+
+void Window_info::OnCreate() {
+    frameCount = 0;
+    image = GetComponent<engine::Image>();
+    text = nullptr;
+    for (std::size_t i = 0; i < Object().ChildCount() && !text; ++i)
+        text = Object().Child(i).GetComponentInChildren<engine::Text>(true);
+    if (image) image->SetEnabled(false);
+    if (text) text->SetEnabled(false);
+}
+
+void Window_info::OnStart() {
+    for (Bt_default* b : {bt_yes, bt_no, bt_three})
+        if (b) b->SetVisible(false);
+}
+
+void Window_info::Open(const std::string& message) {
+    frameCount = 0;
+    if (text) {
+        text->text = message;
+        text->SetEnabled(true);
+    }
+    if (image) image->SetEnabled(true);
+    for (Bt_default* b : {bt_yes, bt_no, bt_three})
+        if (b) b->SetVisible(false);
+}
+
+void Window_info::Open_time(const std::string& message, int seconds) {
+    Open(message);
+    frameCount = seconds * 60;
+}
+
+void Window_info::Open_choose(const std::string& message, const std::string& label1, const std::string& label2,
+                              const std::string& label3) {
+    Open(message);
+    const std::pair<Bt_default*, const std::string*> answers[] = {{bt_yes, &label1}, {bt_no, &label2}, {bt_three, &label3}};
+    for (const auto& [button, label] : answers) {
+        if (!button || label->empty()) continue;
+        button->SetVisible(true);
+        button->SetText(*label);
+    }
+}
+
+void Window_info::ForceClose() {
+    frameCount = 0;
+    if (image) image->SetEnabled(false);
+    if (text) text->SetEnabled(false);
+    for (Bt_default* b : {bt_yes, bt_no, bt_three})
+        if (b) b->SetVisible(false);
+}
+
+bool Window_info::IsOpen() const { return image && image->IsEnabled(); }
+
+void Window_info::OnUpdate() {
+    if (frameCount <= 0) return;
+    if (--frameCount == 0) ForceClose();
+}
