@@ -2,6 +2,7 @@
 
 #include "app/DemoScene.h"
 #include "scenes/loading/LoadingScene.h"
+#include "scenes/placeholder/DungeonStandIn.h"
 #include "scenes/placeholder/PlaceholderScene.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/templates/GameTemplates.h"
@@ -11,7 +12,8 @@ std::string GameScenes::RegisterAll(engine::SceneManager& scenes, bool demo) {
     scenes.Register(DemoScene::kName, DemoScene::Build);
     scenes.Register(LoadingScene::kName, LoadingScene::Build);
     // Scenes whose own builders are not there yet show which scene they are.
-    for (const char* name : {"TitleScene", "OpeningScene", "DungeonScene", "HowtoScene", "ZukanScene"})
+    for (const char* name : {"TitleScene", "OpeningScene", "HowtoScene", "ZukanScene"})
         scenes.Register(name, PlaceholderScene::Build);
+    scenes.Register(DungeonStandIn::kName, DungeonStandIn::Build);
     return demo ? DemoScene::kName : LoadingScene::kName;
 }

@@ -1,5 +1,6 @@
 #include "scenes/placeholder/PlaceholderScene.h"
 
+#include "core/data/MasterGameData.h"
 #include "core/services/CameraAspect.h"
 #include "core/services/FadeController.h"
 #include "engine/core/SceneManager.h"
@@ -7,7 +8,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "menus/kit/Bt_default.h"
+#include "menus/kit/WindowSkin.h"
 
 std::string PlaceholderScene::Caption(const std::string& sceneName) { return sceneName + "\n（準備中）"; }
 
@@ -23,6 +27,14 @@ void PlaceholderScene::Build(engine::Scene& scene) {
     auto& text = label.AddComponent<engine::Text>(Caption(scene.Name()), 24.0f);
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.raycastTarget = false;
+
+    // Until the title screen stands, its placeholder leads into the dungeon.
+    if (scene.Name() == kTitleScene) {
+        Bt_default& start = WindowSkin::Button(canvas, "bt_start", kStartCaption, {0.0f, -120.0f});
+        start.GetComponent<engine::Button>()->AddListener([] {
+            if (MasterGameData* data = MasterGameData::It()) data->LoadNextScene("DungeonScene", true);
+        });
+    }
 
     // The cover of this scene's fades, clear and switched off until a fade runs; named as
     // the fader's field for it.

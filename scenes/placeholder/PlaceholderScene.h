@@ -1,5 +1,6 @@
 // A plain scene for a scene whose own content is not there yet: a camera, a fader and a
-// text that says which scene it is, so that scene changes already arrive somewhere.
+// text that says which scene it is, so that scene changes already arrive somewhere. The
+// title's placeholder also has a start button that leads into the dungeon.
 #pragma once
 #include <functional>
 #include <string>
@@ -10,6 +11,9 @@ class Scene;
 
 class PlaceholderScene {
 public:
+    static constexpr const char* kTitleScene = "TitleScene";
+    static constexpr const char* kStartCaption = "はじめる";
+
     // Builds the placeholder of the scene named like `scene`.
     static void Build(engine::Scene& scene);
     // The text the placeholder shows.
