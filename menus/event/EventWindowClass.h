@@ -3,6 +3,7 @@
 // the last page is dismissed. The owner calls Set once and PlusUpdate every frame until it
 // returns true.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,4 +47,16 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    // The rectangle, fetched on first need (Set may come before the creation step when the
+    // window was built switched off).
+    void Wire();
+    // The shown text becomes the first `count` code points of the page.
+    void Show(int count);
+
+    // Byte offset at which each code point of `currentText` ends.
+    std::vector<std::size_t> charEnds_;
+    // Set while Set switches the object on, so that a creation step run by it keeps it on.
+    bool opening_ = false;
 };

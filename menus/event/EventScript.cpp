@@ -1,0 +1,86 @@
+#include "menus/event/EventScript.h"
+
+#include <cstdio>
+
+#include "core/data/TableReader.h"
+#include "engine/core/Log.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/Utf8.h"
+
+namespace {
+
+void Warn(std::string_view source, int line, const std::string& problem) {
+    std::string message = "event script ";
+    message += source;
+    if (line > 0) {
+        message += ", line ";
+        message += std::to_string(line);
+    }
+    message += ": ";
+    message += problem;
+    engine::Log::Warning(message);
+}
+
+}  // namespace
+
+std::vector<TextValuePair> EventScript::Load(std::string_view path) {
+    // Asked first so that a missing script makes this reader's one line, not the loader's.
+    if (!engine::Resources::Current().Resolve(path, {".txt"})) {
+        Warn(path, 0, "no such text asset; the event has no pages");
+        return {};
+    }
+    const auto asset = engine::Resources::Current().LoadText(path);
+    if (!asset) return {};  // the loader has said why
+    return Read(asset->path, asset->text);
+}
+
+std::vector<TextValuePair> EventScript::Read(std::string_view source, std::string_view text) {
+    const std::vector<std::string_view> lines = TableReader::SplitLines(text);
+    if (lines.empty()) {
+        Warn(source, 0, "the script is empty; the event has no pages");
+        return {};
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (const std::size_t bad = engine::Utf8::FirstInvalid(lines[i]); bad != std::string_view::npos) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(lines[i][bad]));
+            Warn(source, static_cast<int>(i) + 1,
+                 "invalid UTF-8 at byte " + std::to_string(bad + 1) + " (" + byte +
+                     "); the script is refused and the event has no pages");
+            return {};
+        }
+    }
+    std::vector<TextValuePair> pages;
+    pages.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        const std::size_t comma = line.find(',');
+        if (comma == std::string_view::npos) {
+            Warn(source, static_cast<int>(i) + 1, "no comma after the speaker; the line is skipped");
+            continue;
+        }
+        std::string_view body = line.substr(comma + 1);
+        body = body.substr(0, body.find(','));
+        pages.emplace_back(PageText(body), SpeakerOf(line.substr(0, comma)));
+    }
+    return pages;
+}
+
+int EventScript::SpeakerOf(std::string_view label) {
+    if (label.find(kLumeName) != std::string_view::npos) return kLume;
+    if (label.find(kVekkelName) != std::string_view::npos) return kVekkel;
+    return kLume;
+}
+
+std::string EventScript::PageText(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t at = text.find("@n"); at != std::string_view::npos; at = text.find("@n", start)) {
+        shown += text.substr(start, at - start);
+        shown += '\n';
+        start = at + 2;
+    }
+    shown += text.substr(start);
+    return shown;
+}
