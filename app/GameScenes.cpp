@@ -14,6 +14,6 @@ std::string GameScenes::RegisterAll(engine::SceneManager& scenes, bool demo) {
     // Scenes whose own builders are not there yet show which scene they are.
     for (const char* name : {"TitleScene", "OpeningScene", "HowtoScene", "ZukanScene"})
         scenes.Register(name, PlaceholderScene::Build);
-    scenes.Register(DungeonStandIn::kName, DungeonStandIn::Build);
+    scenes.Register(DungeonStandIn::kName, [](engine::Scene& scene) { DungeonStandIn::Build(scene); });
     return demo ? DemoScene::kName : LoadingScene::kName;
 }

@@ -9,15 +9,18 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "menus/event/EventWindowClass.h"
+#include "menus/event/EventWindowLayout.h"
 #include "menus/kit/WindowSkin.h"
 
-void DungeonStandIn::Build(engine::Scene& scene) {
-    MapManager& map = FloorView::Build(scene);
+void DungeonStandIn::Build(engine::Scene& scene, PlayerState* player, MasterDataTables* data) {
+    MapManager& map = FloorView::Build(scene, player, data);
     engine::SceneObject* camera = scene.Find("Main Camera");
     camera->AddComponent<CameraAspect>();
     engine::SceneObject& canvas = *scene.Find("Canvas");
 
     WindowSkin::MessageBox(canvas);
+    EventWindowClass& events = EventWindowLayout::Build(canvas);
 
     engine::SceneObject& fade = canvas.CreateChild("image");
     fade.AddComponent<engine::RectTransform>(glm::vec2{0.0f, 0.0f}).SetStretch(true);
@@ -28,17 +31,32 @@ void DungeonStandIn::Build(engine::Scene& scene) {
 
     auto& standIn = scene.CreateObject("SCmng_dungeon").AddComponent<DungeonStandIn>();
     standIn.map = &map;
+    standIn.evwc = &events;
+    standIn.player = player;
+}
+
+PlayerState* DungeonStandIn::Player() const {
+    if (player) return player;
+    MasterPlayerData* master = MasterPlayerData::It();
+    return master && master->HasState() ? &master->State() : nullptr;
 }
 
 void DungeonStandIn::OnStart() {
-    MasterPlayerData* master = MasterPlayerData::It();
-    if (!map || !master || !master->HasState()) return;
-    PlayerState& player = master->State();
+    PlayerState* state = Player();
+    if (!map || !state) return;
     map->Prapare();
     map->MiniMapOpen(true);
-    const DATA_PINDUNGEON& at = player.GetDataPD();
+    const DATA_PINDUNGEON& at = state->GetDataPD();
     if (auto* camera = Scenes().FindObjectOfType<engine::Camera>())
         FloorView::PlaceCamera(camera->GetTransform(), at.GetPy(), at.GetPx(), at.GetDirection());
+    if (evwc && !state->evpr.f_tutorial) {
+        evwc->Set("tutorial");
+        talking_ = true;
+    }
 }
 
-void DungeonStandIn::OnUpdate() {}
+void DungeonStandIn::OnUpdate() {
+    if (!talking_ || !evwc || !evwc->PlusUpdate()) return;
+    talking_ = false;
+    if (PlayerState* state = Player()) state->evpr.f_tutorial = true;
+}

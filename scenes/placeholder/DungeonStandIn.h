@@ -11,6 +11,8 @@ class Scene;
 }
 class EventWindowClass;
 class MapManager;
+class MasterDataTables;
+class PlayerState;
 
 class DungeonStandIn : public engine::Component {
 public:
@@ -18,13 +20,17 @@ public:
 
     MapManager* map = nullptr;
     EventWindowClass* evwc = nullptr;
+    // The player state and tables shown; the game's own when left unset.
+    PlayerState* player = nullptr;
 
-    static void Build(engine::Scene& scene);
+    static void Build(engine::Scene& scene) { Build(scene, nullptr, nullptr); }
+    static void Build(engine::Scene& scene, PlayerState* player, MasterDataTables* data);
 
 protected:
     void OnStart() override;
     void OnUpdate() override;
 
 private:
+    PlayerState* Player() const;
     bool talking_ = false;
 };
