@@ -69,6 +69,7 @@ int Run(const CommandLine& options) {
         backendOptions.width = 1280;
         backendOptions.height = 720;
         backendOptions.font = kInterfaceFont;
+        backendOptions.fontDesignSize = kInterfaceFontDesignSize;
         backend = engine::CreateSdlBackend(backendOptions);  // says why when it cannot
         if (!backend) return 1;
     }

@@ -20,6 +20,10 @@ struct BackendOptions {
     // The interface font, a resource path without extension (.ttf or .otf) under the asset
     // roots; without one, texts are not drawn.
     std::string font;
+    // The font's design size in pixels per em, for a pixel font drawn on such a grid: texts
+    // are then rasterised at whole multiples of it (the nearest to their size on screen) and
+    // laid out with that size's metrics. 0 = any pixel size (a font made of outlines).
+    int fontDesignSize = 0;
 };
 
 class Backend {

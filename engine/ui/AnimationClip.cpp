@@ -21,10 +21,20 @@ float AnimTrack::Sample(float time) const {
     return keys.back().value;
 }
 
+const std::shared_ptr<Sprite>* AnimSpriteTrack::Sample(float time) const {
+    if (keys.empty()) return nullptr;
+    const AnimSpriteKey* at = &keys.front();
+    for (const auto& k : keys)
+        if (k.time <= time) at = &k;
+    return &at->sprite;
+}
+
 float AnimationClip::Length() const {
     if (length_ > 0.0f) return length_;
     float end = 0.0f;
     for (const auto& t : tracks_)
+        if (!t.keys.empty()) end = std::max(end, t.keys.back().time);
+    for (const auto& t : spriteTracks_)
         if (!t.keys.empty()) end = std::max(end, t.keys.back().time);
     for (const auto& e : events_) end = std::max(end, e.time);
     return end;
@@ -33,6 +43,13 @@ float AnimationClip::Length() const {
 AnimationClip& AnimationClip::Track(AnimProperty property, std::vector<AnimKey> keys, std::string path) {
     std::sort(keys.begin(), keys.end(), [](const AnimKey& a, const AnimKey& b) { return a.time < b.time; });
     tracks_.push_back({std::move(path), property, std::move(keys)});
+    return *this;
+}
+
+AnimationClip& AnimationClip::SpriteTrack(std::vector<AnimSpriteKey> keys, std::string path) {
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const AnimSpriteKey& a, const AnimSpriteKey& b) { return a.time < b.time; });
+    spriteTracks_.push_back({std::move(path), std::move(keys)});
     return *this;
 }
 

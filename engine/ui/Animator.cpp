@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -166,6 +167,12 @@ void Animator::Apply(const AnimationClip& clip, float time) {
                 }
                 break;
         }
+    }
+    for (const auto& track : clip.SpriteTracks()) {
+        SceneObject* target = track.path.empty() ? &Object() : Object().Find(track.path);
+        Image* image = target ? target->GetComponent<Image>() : nullptr;
+        const std::shared_ptr<Sprite>* sprite = track.Sample(time);
+        if (image && sprite && image->sprite != *sprite) image->sprite = *sprite;
     }
 }
 

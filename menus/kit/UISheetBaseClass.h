@@ -14,9 +14,15 @@ enum class SheetState { CLOSED = 0, HIDE = 1, MAIN = 2, WAIT = 3 };
 
 class UISheetBaseClass : public engine::Component {
 public:
+    // Hidden frames a sheet stays switched on; it goes off (CLOSED) on the next one.
     static constexpr int kHiddenFrames = 45;
+    static constexpr glm::vec2 kShown{0.0f, 0.0f};
+    static constexpr glm::vec2 kParked{0.0f, -600.0f};
 
+    // Object on, MAIN at (0, 0), the hidden count back to 0, then OnCall.
     void Call();
+    // HIDE at (0, -600), the hidden count back to 0, then OnClose; the object stays on
+    // until the 46th hidden frame.
     void Close();
     SheetState State() const { return state; }
 
@@ -30,7 +36,12 @@ protected:
     virtual void Prepare() = 0;
     virtual void UpdatePlus() = 0;
 
+    // HIDE at (0, -600); Prepare; per frame, the hidden count in HIDE, else UpdatePlus.
+    // A sheet that overrides one of them calls the base's first.
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+
+private:
+    void Place(glm::vec2 at);
 };

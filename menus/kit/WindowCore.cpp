@@ -1,16 +1,13 @@
 #include "menus/kit/WindowCore.h"
 
-#include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
-#include "menus/hub/MenusManager.h"
 
-void WindowCore::Create(engine::Component& window) {
+void WindowCore::CreateWithoutHub(engine::Component& window) {
     object_ = &window.Object();
     state = HIDE;
     delCount = 0;
     rect = window.GetComponent<engine::RectTransform>();
-    engine::SceneObject* parent = object_->Parent();
-    menus = parent ? parent->GetComponent<MenusManager>() : nullptr;
+    menus = nullptr;
 }
 
 void WindowCore::Place(glm::vec2 at) {

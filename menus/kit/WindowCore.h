@@ -6,12 +6,13 @@
 #pragma once
 #include <glm/vec2.hpp>
 
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "menus/hub/MenusManager.h"
+
 namespace engine {
-class Component;
 class RectTransform;
-class SceneObject;
 }  // namespace engine
-class MenusManager;
 
 class WindowCore {
 public:
@@ -30,7 +31,13 @@ public:
 
     // The creation step: HIDE, no hidden frames, the window's rectangle and the hub on its
     // direct parent (none when the parent has none). The window stays where it was placed.
-    void Create(engine::Component& window);
+    void Create(engine::Component& window) {
+        CreateWithoutHub(window);
+        menus = OnDirectParent<MenusManager>(window.Object());
+    }
+    // The creation step without the hub lookup (`menus` stays none), for code not linked
+    // with the hub, such as tests of the window shape.
+    void CreateWithoutHub(engine::Component& window);
     // Object on, (0, 0), MAIN, the hidden count back to 0.
     void Appear();
     // HIDE at (0, -600); the object stays on until the switch-off.
@@ -43,6 +50,13 @@ public:
     void Tick();
 
     bool Is(int s) const { return state == s; }
+
+    // The component of that type on the object's direct parent; none when the parent has
+    // none, whatever the object itself or objects further up hold.
+    template <class Hub> static Hub* OnDirectParent(const engine::SceneObject& object) {
+        engine::SceneObject* parent = object.Parent();
+        return parent ? parent->GetComponent<Hub>() : nullptr;
+    }
 
 private:
     engine::SceneObject* object_ = nullptr;

@@ -11,28 +11,15 @@
 #include "menus/kit/Bt_default.h"
 #include "menus/kit/Window_info.h"
 
-using engine::AnimProperty;
-
 namespace {
 
-std::shared_ptr<const engine::AnimationClip> PressClip() {
-    static const auto clip = [] {
-        auto c = std::make_shared<engine::AnimationClip>("Pressed", 0.15f);
-        c->Track(AnimProperty::ScaleX, {{0.0f, 0.94f}, {0.15f, 1.0f}})
-            .Track(AnimProperty::ScaleY, {{0.0f, 0.94f}, {0.15f, 1.0f}})
-            .Track(AnimProperty::ColorR, {{0.0f, 0.7f}, {0.15f, 1.0f}})
-            .Track(AnimProperty::ColorG, {{0.0f, 0.7f}, {0.15f, 1.0f}})
-            .Track(AnimProperty::ColorB, {{0.0f, 0.8f}, {0.15f, 1.0f}});
-        return c;
-    }();
-    return clip;
-}
+// How long a press shows the pressed picture.
+constexpr float kPressSeconds = 0.12f;
 
-std::shared_ptr<const engine::AnimationClip> LookClip(const char* name, float shade) {
-    auto c = std::make_shared<engine::AnimationClip>(name, 0.0f);
-    c->Track(AnimProperty::ColorR, {{0.0f, shade}})
-        .Track(AnimProperty::ColorG, {{0.0f, shade}})
-        .Track(AnimProperty::ColorB, {{0.0f, shade}});
+// A look that shows one picture on the button's own image for as long as it plays.
+std::shared_ptr<const engine::AnimationClip> LookClip(const char* name, const char* picture, float length = 0.0f) {
+    auto c = std::make_shared<engine::AnimationClip>(name, length);
+    c->SpriteTrack({{0.0f, engine::Sprites::Load(picture)}});
     return c;
 }
 
@@ -66,9 +53,9 @@ Bt_default& WindowSkin::Button(engine::SceneObject& parent, const std::string& n
     o.AddComponent<engine::Image>().sprite = engine::Sprites::Load(kButtonNormal);
     o.AddComponent<engine::Button>();
     auto& animator = o.AddComponent<engine::Animator>();
-    animator.AddState("Normal", LookClip("Normal", 1.0f))
-        .AddState("Pressed", PressClip())
-        .AddState("Disabled", LookClip("Disabled", 0.45f));
+    animator.AddState("Normal", LookClip("Normal", kButtonNormal))
+        .AddState("Pressed", LookClip("Pressed", kButtonPressed, kPressSeconds))
+        .AddState("Disabled", LookClip("Disabled", kButtonDisabled));
     animator.OnTrigger("Pressed", "Pressed", "Normal")
         .AfterEnd("Pressed", "Normal")
         .OnBool("Disabled", true, "Disabled")

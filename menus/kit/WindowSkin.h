@@ -40,7 +40,9 @@ public:
     static engine::Text& Label(engine::SceneObject& parent, const std::string& name, const std::string& text,
                                glm::vec2 position, glm::vec2 size, float fontSize = kTextSize,
                                engine::TextAnchor alignment = engine::TextAnchor::UpperLeft);
-    // A button of the game: image, caption, press and disabled looks, and its Bt_default.
+    // A button of the game: image, caption, its Bt_default, and the looks: the normal
+    // picture, the pressed one for a moment after each press, the disabled one while its
+    // "Disabled" is set.
     // The scene binds its click with the engine button's listener.
     static Bt_default& Button(engine::SceneObject& parent, const std::string& name, const std::string& caption,
                               glm::vec2 position, glm::vec2 size = kButtonSize);

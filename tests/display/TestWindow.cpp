@@ -16,6 +16,7 @@ std::unique_ptr<engine::Backend> TestWindow::Open(const std::string& title) {
     options.height = 720;
     options.vsync = false;
     options.font = kInterfaceFont;
+    options.fontDesignSize = kInterfaceFontDesignSize;
     return engine::CreateSdlBackend(options);
 }
 

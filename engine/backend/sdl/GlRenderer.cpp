@@ -17,6 +17,7 @@
 #include "engine/backend/sdl/FontAtlas.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FontRaster.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 
@@ -164,7 +165,8 @@ void PutInstance(std::vector<float>& out, const glm::mat4& m, const Color& c, fl
 
 }  // namespace
 
-GlRenderer::GlRenderer(std::string fontPath) : fontPath_(std::move(fontPath)) {
+GlRenderer::GlRenderer(std::string fontPath, int fontDesignSize)
+    : fontPath_(std::move(fontPath)), fontDesignSize_(fontDesignSize) {
     g_contextAlive = true;
     ++g_context;
     meshProgram_ = Link(kMeshVs, kMeshFs);
@@ -565,7 +567,7 @@ const std::vector<GlRenderer::GlyphQuad>& GlRenderer::Layout(FontEntry& font, co
 }
 
 void GlRenderer::DrawText(const UiDraw& d, float scale) {
-    const int px = std::max(1, static_cast<int>(std::lround(d.fontSize * scale)));
+    const int px = FontRaster::PixelSize(d.fontSize, scale, fontDesignSize_);
     FontEntry* font = Font(px);
     if (!font || d.text.empty()) return;
     const float width = (d.max.x - d.min.x) * scale, height = (d.max.y - d.min.y) * scale;

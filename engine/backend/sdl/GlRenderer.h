@@ -19,8 +19,9 @@ class FontAtlas;
 
 class GlRenderer : public RenderDevice {
 public:
-    // Needs a current OpenGL context. `fontPath` is the interface font.
-    explicit GlRenderer(std::string fontPath);
+    // Needs a current OpenGL context. `fontPath` is the interface font; with a design size
+    // (a pixel font's pixels per em) texts are drawn at whole multiples of it.
+    explicit GlRenderer(std::string fontPath, int fontDesignSize = 0);
     ~GlRenderer() override;
 
     // Window size in pixels; the picture area is the largest centred 16:9 rectangle.
@@ -74,6 +75,7 @@ private:
     const std::vector<GlyphQuad>& Layout(FontEntry& font, const UiDraw& d, float width, float height);
 
     std::string fontPath_;
+    int fontDesignSize_ = 0;
     bool fontMissingLogged_ = false;
     // One atlas per pixel size; sizes unused for a second are dropped once there are many
     // (a text whose scale is animated passes through many sizes).

@@ -119,7 +119,7 @@ SdlBackend::SdlBackend(const BackendOptions& options) {
     if (options.font.empty()) Log::Warning("no interface font given: texts are not drawn");
     else if (auto f = Resources::Current().Resolve(options.font, {".ttf", ".otf"})) font = f->string();
     else MissingAssetLog::Report("font", options.font);
-    renderer_ = std::make_unique<GlRenderer>(font);
+    renderer_ = std::make_unique<GlRenderer>(font, options.fontDesignSize);
     UpdateSize();
     RenderDevice::SetCurrent(renderer_.get());
     Sprites::SetDecoder(&SdlBackend::DecodePicture);
