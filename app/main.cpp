@@ -68,8 +68,7 @@ int Run(const CommandLine& options) {
         backendOptions.title = "トルミナズ";
         backendOptions.width = 1280;
         backendOptions.height = 720;
-        backendOptions.font = kInterfaceFont;
-        backendOptions.fontDesignSize = kInterfaceFontDesignSize;
+        UseInterfaceFont(backendOptions);
         backend = engine::CreateSdlBackend(backendOptions);  // says why when it cannot
         if (!backend) return 1;
     }

@@ -31,7 +31,7 @@ World* Open() {
         options.width = 1280;
         options.height = 720;
         options.vsync = false;
-        options.font = kInterfaceFont;
+        UseInterfaceFont(options);
         w->backend = engine::CreateSdlBackend(options);
         w->scenes = std::make_unique<engine::SceneManager>();
         w->scenes->Register("Heavy", [](engine::Scene& s) { DemoScene::BuildSized(s, 2000, 200); });

@@ -15,8 +15,7 @@ std::unique_ptr<engine::Backend> TestWindow::Open(const std::string& title) {
     options.width = 1280;
     options.height = 720;
     options.vsync = false;
-    options.font = kInterfaceFont;
-    options.fontDesignSize = kInterfaceFontDesignSize;
+    UseInterfaceFont(options);
     return engine::CreateSdlBackend(options);
 }
 

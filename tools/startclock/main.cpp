@@ -42,7 +42,7 @@ int Measure(const std::string& scene, std::int64_t startNs) {
     options.title = "トルミナズ";
     options.width = 1280;
     options.height = 720;
-    options.font = kInterfaceFont;
+    UseInterfaceFont(options);
     const std::int64_t mainNs = NowNs();
     auto window = engine::CreateSdlBackend(options);
     if (!window) return 1;
