@@ -26,4 +26,9 @@ public:
 
 protected:
     void OnStart() override;
+
+private:
+    // Finds the label, the animation controller and the rectangle, and binds the clips' end.
+    void Bind();
+    bool bound_ = false;
 };

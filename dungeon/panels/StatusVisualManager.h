@@ -1,7 +1,8 @@
 // One party panel (one per party slot): the member's face, HP as text and bar with its colour
 // by the HP ratio, the icons of the ailments in effect packed from the left, a highlight
 // frame, a talk balloon, and the panel's animations ("dmg", "stay", "dead", "deading"). The
-// face cache and the ailment icons are shared by the panels of a scene until End.
+// face cache and the ailment icons are shared by the panels of a scene until End: the first
+// panel after End (or at start-up) fills them, the others of its scene reuse them.
 #pragma once
 #include <array>
 #include <map>
@@ -31,6 +32,16 @@ public:
     static constexpr const char* kFacePrefix = "image/faces/cst_";
     static constexpr const char* kEmptyFace = "empty";
     static constexpr const char* kAilmentSheet = "image/faces/sp_badst";
+    // Triggers of the panel's, the highlight's and the balloon's animation controllers.
+    static constexpr const char* kTriggerDmg = "dmg";
+    static constexpr const char* kTriggerStay = "stay";
+    static constexpr const char* kTriggerDead = "dead";
+    static constexpr const char* kTriggerDeading = "deading";
+    static constexpr const char* kTriggerReset = "reset";
+    static constexpr const char* kTriggerMove = "move";
+    // The panel's animation parameter that says the member is down (present, HP 0), kept by
+    // the panel's start and by UpdateAll, so that a fallen panel rises only once healed.
+    static constexpr const char* kParamDown = "down";
 
     static inline std::array<std::shared_ptr<engine::Sprite>, AilmentTable::KindCount()> ailmentIcons{};
     static inline bool iconsLoaded = false;
@@ -73,6 +84,10 @@ protected:
     void OnStart() override;
 
 private:
+    // The player state shown: `player`, else the master player data's (none, logged, without it).
+    PlayerState* State() const;
+    // Sets kParamDown from the member's HP.
+    void TellDown();
     static std::shared_ptr<engine::Sprite> GetFaceSprite(const std::string& key);
     static inline std::map<std::string, std::shared_ptr<engine::Sprite>> faceSprites{};
 };
