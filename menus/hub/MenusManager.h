@@ -13,6 +13,7 @@
 #include "menus/hub/MenuWindowKind.h"
 
 class Window_info;
+class BattleManager;
 class SCmng_dungeon;
 class StatusVisualManager;
 class PlayerState;
@@ -124,4 +125,15 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+
+private:
+    // The battle of the scene, when the scene has one.
+    BattleManager* Battle() const;
+    // A closing message in the scene's message box, closing itself after that many seconds.
+    void Message(const std::string& text, int seconds);
+    void ClearCustomKeep();
+    bool SlotHoldsCharacter(int slot) const;
+    // Every item-window opener: the mode, the keep fields cleared or kept, the window of the
+    // mode parked, the item window shown, START and "pi".
+    void OpenItemWindow(ItemWindowMode mode, bool clearKeep);
 };

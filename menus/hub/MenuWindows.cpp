@@ -1,0 +1,100 @@
+#include "menus/hub/MenuWindows.h"
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "menus/facility/BankWindowManager.h"
+#include "menus/facility/ForgeWindowManager.h"
+#include "menus/facility/ShopWindowManager.h"
+#include "menus/facility/VekkelConnectWindowManager.h"
+#include "menus/facility/WarehouseWindowManager.h"
+#include "menus/hub/MenusManager.h"
+#include "menus/item/ItemWindowManager.h"
+#include "menus/kit/Bt_default.h"
+#include "menus/kit/WindowCore.h"
+#include "menus/kit/WindowSkin.h"
+#include "menus/party/CustomEquipManager.h"
+#include "menus/party/MemberChangeWindowManager.h"
+#include "menus/party/PSkillWindowManager.h"
+#include "menus/party/StatusWindowManager.h"
+#include "menus/party/USkillWindowManager.h"
+#include "menus/settings/SystemWindowManger.h"
+
+namespace {
+
+using HubAction = void (*)(MenusManager&);
+
+// Titles take up to two lines at the title size.
+constexpr glm::vec2 kTitlePosition{0.0f, 145.0f};
+constexpr glm::vec2 kTitleSize{680.0f, 100.0f};
+constexpr glm::vec2 kNoteSize{680.0f, 60.0f};
+constexpr float kButtonRow = -160.0f;
+constexpr float kButtonGap = 120.0f;
+
+// A button bound to a hub operation; the binding outlives neither the hub nor the button.
+void Bind(Bt_default& button, MenusManager& hub, HubAction action) {
+    engine::Ref<MenusManager> ref(hub);
+    button.Object().GetComponent<engine::Button>()->AddListener([ref, action] {
+        if (ref) action(*ref);
+    });
+}
+
+// One framed window under the hub, parked out of view: its title, its body note and its
+// close button bound to the hub's closer for it. Returns the frame, which carries the window.
+engine::SceneObject& Window(MenusManager& hub, const char* name, const std::string& title, HubAction close,
+                           float closeX = 0.0f) {
+    engine::SceneObject& frame =
+        WindowSkin::Frame(hub.Object(), name, WindowCore::kParked, MenuWindows::kWindowSize).Object();
+    WindowSkin::Label(frame, "Title", title, kTitlePosition, kTitleSize, WindowSkin::kTitleSize,
+                      engine::TextAnchor::MiddleCenter);
+    WindowSkin::Label(frame, "Note", MenuWindows::kPreparing, {0.0f, 0.0f}, kNoteSize, WindowSkin::kTextSize,
+                      engine::TextAnchor::MiddleCenter);
+    Bind(WindowSkin::Button(frame, MenuWindows::kCloseButton, "閉じる", {closeX, kButtonRow}), hub, close);
+    return frame;
+}
+
+}  // namespace
+
+MenusManager& MenuWindows::Build(engine::SceneObject& canvas, PlayerState* player, Window_info* messageBox) {
+    engine::SceneObject& root = WindowSkin::Element(canvas, kObjectName, {0.0f, 0.0f}, {0.0f, 0.0f});
+    root.GetComponent<engine::RectTransform>()->SetStretch(true);
+    // The hub comes first, so that each window finds it on its parent when it is created.
+    auto& hub = root.AddComponent<MenusManager>();
+    hub.player = player;
+    hub.wim = messageBox;
+
+    Window(hub, kItem, "アイテム", [](MenusManager& m) { m.Close_ItemWindow(); }).AddComponent<ItemWindowManager>();
+    Window(hub, kCustomEquip, "カスタム装備", [](MenusManager& m) { m.Close_CustomEquipWindow(); })
+        .AddComponent<CustomEquipManager>();
+    Window(hub, kStatus, "ステータス", [](MenusManager& m) { m.Close_StatusWindow(); })
+        .AddComponent<StatusWindowManager>();
+    Window(hub, kPSkill, "パッシブスキル", [](MenusManager& m) { m.Close_PSkillWindow(); })
+        .AddComponent<PSkillWindowManager>();
+    Window(hub, kUSkill, "ユニークスキル", [](MenusManager& m) { m.Close_USkillWindow(); })
+        .AddComponent<USkillWindowManager>();
+
+    engine::SceneObject& system = Window(hub, kSystem, "設定", [](MenusManager& m) { m.Close_System(); }, -kButtonGap);
+    Bind(WindowSkin::Button(system, kGameEndButton, "ゲーム終了", {kButtonGap, kButtonRow}), hub,
+         [](MenusManager& m) { m.Close_System_gameend(); });
+    system.AddComponent<SystemWindowManger>();
+
+    Window(hub, kBank, "銀行", [](MenusManager& m) { m.Close_Bank(); }).AddComponent<BankWindowManager>();
+    Window(hub, kWarehouse, "倉庫", [](MenusManager& m) { m.Close_Warehouse(""); })
+        .AddComponent<WarehouseWindowManager>();
+    Window(hub, kMemberChange, "メンバー変更", [](MenusManager& m) { m.Close_MemberChange(); })
+        .AddComponent<MemberChangeWindowManager>();
+    Window(hub, kForge, "合成", [](MenusManager& m) { m.Close_ForgeWindow(); }).AddComponent<ForgeWindowManager>();
+
+    engine::SceneObject& shop = Window(hub, kShop, "ショップ", [](MenusManager& m) { m.Close_ShopWindow(""); });
+    // The shop writes its own title when it opens: the home base's shop or its dungeon branch.
+    shop.AddComponent<ShopWindowManager>().text_shop_main = shop.Find("Title")->GetComponent<engine::Text>();
+
+    Window(hub, kVekkel, "べっける工房", [](MenusManager& m) { m.Close_Vekkel(""); })
+        .AddComponent<VekkelConnectWindowManager>();
+    return hub;
+}

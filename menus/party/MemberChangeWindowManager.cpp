@@ -1,0 +1,53 @@
+#include "menus/party/MemberChangeWindowManager.h"
+
+#include "core/player/PlayerState.h"
+#include "core/services/SoundManager.h"
+#include "dungeon/panels/StatusVisualManager.h"
+#include "menus/hub/MenusManager.h"
+
+void MemberChangeWindowManager::OnCreate() {
+    core.Create(*this);
+    selNum = -1;
+}
+
+void MemberChangeWindowManager::OnUpdate() { core.Tick(); }
+
+void MemberChangeWindowManager::ShowSelection() {
+    if (!core.menus) return;
+    for (int i = 0; i < PlayerState::kPartySize; ++i) {
+        StatusVisualManager* panel = core.menus->svm[static_cast<std::size_t>(i)];
+        if (panel) panel->SetHighLight(i == selNum);
+    }
+}
+
+void MemberChangeWindowManager::SetAppear() {
+    core.Appear();
+    selNum = -1;
+    ShowSelection();
+}
+
+void MemberChangeWindowManager::SetHide() {
+    core.Hide();
+    if (core.menus) core.menus->DeleteHLsvm();
+}
+
+void MemberChangeWindowManager::SetEscape() {
+    core.Escape();
+    if (core.menus) core.menus->DeleteHLsvm();
+}
+
+void MemberChangeWindowManager::SetComeBack() {
+    core.Call();
+    core.state = static_cast<int>(MemberChangeState::SELECT);
+    if (!core.menus || selNum < 0 || selNum >= PlayerState::kPartySize) return;
+    if (StatusVisualManager* panel = core.menus->svm[static_cast<std::size_t>(selNum)]) panel->SetHighLight(true);
+}
+
+void MemberChangeWindowManager::SetTouchNum(int k) {
+    if (GetState() != MemberChangeState::MAIN) return;
+    selNum = k;
+    if (SoundManager* sound = SoundManager::It()) sound->PlaySE("cur", 0.0f);
+    ShowSelection();
+}
+
+void MemberChangeWindowManager::SetCloseWindow() { core.state = WindowCore::WAIT; }
