@@ -74,6 +74,7 @@ void ScriptRunner::BeforeStep() {
                 Input::SetKey(line.key, true);
                 Input::SetKey(line.key, false);
                 Next();
+                TellIfDone();  // a last line that ends the game in its frame is still told
                 return;
             case ScriptAction::Hold:
                 if (framesOnLine_ == 0) Input::SetKey(line.key, true);
@@ -87,6 +88,7 @@ void ScriptRunner::BeforeStep() {
             case ScriptAction::Click:
                 Tap(line.point);
                 Next();
+                TellIfDone();  // a last line that ends the game in its frame is still told
                 return;
             case ScriptAction::Press: {
                 Button* button = ScreenReader(scenes_).FindButton(line.name);
@@ -102,6 +104,7 @@ void ScriptRunner::BeforeStep() {
                 }
                 Tap(point);
                 Next();
+                TellIfDone();  // a last line that ends the game in its frame is still told
                 return;
             }
             case ScriptAction::Wait:

@@ -18,6 +18,7 @@ namespace {
 // Local positions from the centre of the screen-sized window.
 constexpr float kMargin = 10.0f;
 constexpr float kPadding = 16.0f;
+constexpr engine::Color kBackingColor{0.1f, 0.12f, 0.27f, 1.0f};
 constexpr glm::vec2 kFramePos{0.0f, -engine::Canvas::kHeight / 2 + kMargin + EventWindowLayout::kFrameSize.y / 2};
 constexpr float kFrameLeft = -EventWindowLayout::kFrameSize.x / 2;
 constexpr float kFrameRight = EventWindowLayout::kFrameSize.x / 2;
@@ -57,6 +58,11 @@ EventWindowClass& EventWindowLayout::Build(engine::SceneObject& canvas) {
     cover.SetStretch(true);
     jammer.AddComponent<engine::Image>().color = engine::Color::Clear();
 
+    // An opaque backing inside the frame: the talk covers the party panels under it.
+    auto& backing = WindowSkin::Element(window, "Backing", kFramePos, kFrameSize - glm::vec2(8.0f))
+                        .AddComponent<engine::Image>();
+    backing.color = kBackingColor;
+    backing.raycastTarget = false;
     WindowSkin::Frame(window, "Frame", kFramePos, kFrameSize).raycastTarget = false;
 
     auto& face = WindowSkin::Element(window, "face", kFacePos, kFaceSize).AddComponent<engine::Image>();

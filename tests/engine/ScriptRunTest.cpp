@@ -145,6 +145,16 @@ TEST(ScriptRunner, PressesAndClicksReachTheInterfaceAndTheGamesInputAsTaps) {
     }
 }
 
+TEST(ScriptRunner, ALastPressThatEndsTheGameStillHolds) {
+    ScriptWorld w;
+    w.driver.Get<Button>("Canvas/BtOk")->AddListener([] { MainLoop::RequestQuit(0); });
+    Outcome o = w.Run("press 決定\n");
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(w.driver.TextOf("Canvas/Info"), "押した");
+    ASSERT_FALSE(o.infos.empty());
+    EXPECT_NE(o.infos.back().find("every line held"), std::string::npos) << o.infos.back();
+}
+
 TEST(ScriptRunner, AKeyIsPressedForOneFrameAndAHoldLastsItsFrames) {
     ScriptWorld w;
     Outcome o = w.Run("key Up\nhold Right 3\nwait 1\n");

@@ -1,0 +1,190 @@
+// The interface of the dungeon in a real window (under Xvfb with Mesa), over the home base:
+// the message box asking with three answers, an event page with its speaker's face, the
+// three party panels with one member down, one poisoned and a critical number rising, and a
+// menu window open. Each picture must show what it is about where the layout puts it. With
+// TORMINAZ_SCREENSHOT_DIR set the pictures are kept there; with TORMINAZ_WINDOW=WIDTHxHEIGHT
+// they are drawn at that size.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/InterfaceFont.h"
+#include "core/data/GameDataLookup.h"
+#include "core/data/MasterDataFiles.h"
+#include "core/data/MasterDataTables.h"
+#include "core/player/PlayerState.h"
+#include "core/save/SaveDataBase.h"
+#include "dungeon/map/BlockTemplates.h"
+#include "dungeon/panels/HPTexManager.h"
+#include "dungeon/panels/StatusVisualManager.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/RenderDevice.h"
+#include "menus/event/EventWindowClass.h"
+#include "menus/hub/MenusManager.h"
+#include "menus/kit/Window_info.h"
+#include "scenes/placeholder/DungeonStandIn.h"
+#include "scenes/templates/GameTemplates.h"
+#include "support/TestAssets.h"
+#include "TestWindow.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Size {
+    int w = 1280, h = 720;
+};
+
+Size WindowSize() {
+    Size s;
+    if (const char* text = std::getenv("TORMINAZ_WINDOW")) std::sscanf(text, "%dx%d", &s.w, &s.h);
+    return s;
+}
+
+std::string KeepAs(const char* name) {
+    const char* dir = std::getenv("TORMINAZ_SCREENSHOT_DIR");
+    return dir ? (fs::path(dir) / name).string() : std::string();
+}
+
+// The home base of a new game in a real window, with the tutorial already seen.
+class Home {
+public:
+    Home() {
+        const Size size = WindowSize();
+        engine::BackendOptions options;
+        options.title = "window kit";
+        options.width = size.w;
+        options.height = size.h;
+        options.vsync = false;
+        UseInterfaceFont(options);
+        backend_ = engine::CreateSdlBackend(options);
+        if (!backend_) return;
+        GameTemplates::RegisterAll();
+        MasterDataFiles::LoadInto(data_, TORMINAZ_SOURCE_ASSETS);
+        folder_ = (fs::temp_directory_path() / "torminaz-kit-XXXXXX").string();
+        if (!mkdtemp(folder_.data())) return;
+        store_ = std::make_unique<SaveDataBase>(folder_ + "/", "Qev");
+        state_ = std::make_unique<PlayerState>(*store_, PlayerState::Definitions{&data_.GetIbdList(), &data_.GetEbd(), &data_.GetDfd()});
+        state_->Load();
+        state_->evpr.f_tutorial = true;
+        scenes_.Register("DungeonScene", [this](engine::Scene& s) { DungeonStandIn::Build(s, state_.get(), &data_); });
+        scenes_.LoadScene("DungeonScene");
+        engine::RenderDevice::Current().KeepFrames(true);
+        Run(3);
+        standIn = scenes_.FindObjectOfType<DungeonStandIn>();
+    }
+    ~Home() {
+        BlockTemplates::SetMaterials(nullptr, nullptr);
+        if (!folder_.empty()) fs::remove_all(folder_);
+    }
+
+    bool Ready() const { return standIn != nullptr; }
+    void Run(int frames) { engine::MainLoop(scenes_, *backend_).Run(frames); }
+    PlayerState& State() { return *state_; }
+    // The frame last drawn; kept under `name` when pictures are kept.
+    TestWindow::Picture Shot(const char* name) {
+        const std::string keep = KeepAs(name);
+        if (keep.empty()) return TestWindow::Capture((fs::path(folder_) / "shot.png").string());
+        engine::RenderDevice::Current().SaveScreenshot(keep);
+        return TestWindow::Read(keep);
+    }
+
+    DungeonStandIn* standIn = nullptr;
+
+private:
+    std::unique_ptr<engine::Backend> backend_;
+    MasterDataTables data_;
+    GameDataLookup::Scoped lookup_{data_};
+    std::string folder_;
+    std::unique_ptr<SaveDataBase> store_;
+    std::unique_ptr<PlayerState> state_;
+    engine::SceneManager scenes_;
+};
+
+// Pixels of a canvas box (canvas units, origin bottom-left) for which `is` holds.
+int CountIn(const TestWindow::Picture& p, float x0, float y0, float x1, float y1,
+            const std::function<bool(const std::uint8_t*)>& is) {
+    const double s = p.w / 960.0;
+    return p.Count(static_cast<int>(x0 * s), static_cast<int>((540 - y1) * s), static_cast<int>(x1 * s),
+                   static_cast<int>((540 - y0) * s), is);
+}
+
+bool ButtonBlue(const std::uint8_t* px) { return px[2] > 150 && px[2] > px[0] + 60; }
+bool Red(const std::uint8_t* px) { return px[0] > 180 && px[1] < 80 && px[2] < 80; }
+bool White(const std::uint8_t* px) { return px[0] > 220 && px[1] > 220 && px[2] > 220; }
+
+}  // namespace
+
+TEST(WindowKitPicture, MessageBoxEventPanelsAndAWindowOverTheHomeBase) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    TestAssets::Use();
+    Home home;
+    ASSERT_TRUE(home.Ready()) << "no window or no scene";
+    const double area = (WindowSize().w / 960.0) * (WindowSize().w / 960.0);
+
+    {
+        SCOPED_TRACE("the question with three answers");
+        home.standIn->window_info->Open_choose("宝箱がある。どうする？", "開ける", "調べる", "やめる");
+        home.Run(2);
+        const TestWindow::Picture shot = home.Shot("message-three-answers.png");
+        ASSERT_GT(shot.w, 0);
+        // Three blue buttons in a row below the box, and the message in white on the box.
+        for (float x : {260.0f, 480.0f, 700.0f})
+            EXPECT_GT(CountIn(shot, x - 90, 270, x + 90, 310, ButtonBlue), static_cast<int>(3000 * area)) << x;
+        EXPECT_GT(CountIn(shot, 200, 340, 760, 460, White), static_cast<int>(300 * area));
+        home.standIn->window_info->ForceClose();
+    }
+    {
+        SCOPED_TRACE("an event page");
+        home.standIn->StartEventTalk("tutorial");
+        home.Run(150);
+        const TestWindow::Picture shot = home.Shot("event-page.png");
+        // The mechanic's face on the left of the talk frame (her orange hair), the page text
+        // in white beside it.
+        EXPECT_GT(CountIn(shot, 30, 20, 230, 210, [](const std::uint8_t* px) {
+                      return px[0] > 150 && px[1] > 70 && px[1] < 150 && px[2] < 90;
+                  }),
+                  static_cast<int>(500 * area));
+        EXPECT_GT(CountIn(shot, 240, 100, 900, 200, White), static_cast<int>(800 * area));
+        home.standIn->evwc->Close();
+    }
+    {
+        SCOPED_TRACE("the panels");
+        PlayerState& state = home.State();
+        state.GetCd(1).SetHp(0);
+        state.GetCd(1).SetDown(true);
+        state.GetCd(2).ailments.count[0] = 30;  // poisoned
+        state.GetCd(2).SetHp(state.GetCd(2).GetMaxHp() / 5 - 1);
+        for (StatusVisualManager* panel : home.standIn->svm) panel->UpdateAll();
+        home.standIn->svm[1]->Animation_dead();
+        home.Run(40);
+        const glm::vec2 at = home.standIn->svm[0]->GetPos() + glm::vec2(0.0f, 40.0f);
+        home.standIn->hptm->SetHPText("128", at, engine::Color{1.0f, 0.15f, 0.1f, 1.0f}, true);
+        home.Run(14);
+        const TestWindow::Picture shot = home.Shot("panels-down-poisoned-critical.png");
+        // The critical number in red over the first panel.
+        EXPECT_GT(CountIn(shot, 20, 80, 280, 300, Red), static_cast<int>(150 * area));
+        // The fallen member's panel darker than the first one.
+        auto bright = [](const std::uint8_t* px) { return px[0] + px[1] + px[2] > 330; };
+        EXPECT_LT(CountIn(shot, 280, 20, 520, 150, bright) * 3, CountIn(shot, 30, 20, 270, 150, bright));
+        // The poisoned member's HP in red.
+        EXPECT_GT(CountIn(shot, 600, 60, 770, 110, Red), static_cast<int>(60 * area));
+    }
+    {
+        SCOPED_TRACE("a window open");
+        home.standIn->mem->Open_ItemWindow_BAG();
+        home.Run(3);
+        const TestWindow::Picture shot = home.Shot("window-over-dungeon.png");
+        // The window's close button in the middle, its title in white above.
+        EXPECT_GT(CountIn(shot, 400, 150, 560, 230, ButtonBlue), static_cast<int>(3000 * area));
+        EXPECT_GT(CountIn(shot, 380, 440, 580, 500, White), static_cast<int>(200 * area));
+    }
+}
