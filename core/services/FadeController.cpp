@@ -5,12 +5,22 @@
 
 #include "core/services/StateLog.h"
 #include "engine/ui/Image.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
 float FadeController::StepFor(float seconds) {
     const float frames = seconds * 60.0f;
     // A fade of no time (or a negative one) ends on its first frame.
     return frames > 0.0f ? 1.0f / frames : 1.0f;
+}
+
+FadeController& FadeController::Build(engine::SceneObject& canvas) {
+    engine::SceneObject& fade = canvas.CreateChild("image");
+    fade.AddComponent<engine::RectTransform>(glm::vec2{0.0f, 0.0f}).SetStretch(true);
+    auto& cover = fade.AddComponent<engine::Image>();
+    cover.color = engine::Color::Black().WithAlpha(0.0f);
+    cover.SetEnabled(false);
+    return fade.AddComponent<FadeController>();
 }
 
 void FadeController::OnCreate() {

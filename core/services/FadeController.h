@@ -12,6 +12,7 @@
 namespace engine {
 class Image;
 class RectTransform;
+class SceneObject;
 }  // namespace engine
 
 enum class FadeState { WAIT = 0, MAIN = 1 };
@@ -37,6 +38,9 @@ public:
 
     // The opacity change per frame of a fade of that many seconds.
     static float StepFor(float seconds);
+    // A scene's fader on its cover, "image" under the canvas: a full-screen black image,
+    // clear and switched off until a fade runs. Built last, so that it covers everything.
+    static FadeController& Build(engine::SceneObject& canvas);
 
 protected:
     void OnCreate() override;

@@ -60,12 +60,7 @@ void DungeonStandIn::Build(engine::Scene& scene, PlayerState* player, MasterData
     info.Object().SetAsLastSibling();
     standIn.evwc = &EventWindowLayout::Build(canvas);
 
-    engine::SceneObject& fade = canvas.CreateChild("image");
-    fade.AddComponent<engine::RectTransform>(glm::vec2{0.0f, 0.0f}).SetStretch(true);
-    auto& cover = fade.AddComponent<engine::Image>();
-    cover.color = engine::Color::Black().WithAlpha(0.0f);
-    cover.SetEnabled(false);
-    fade.AddComponent<FadeController>();
+    FadeController::Build(canvas);
 
     OnClick(item, [&hub] { hub.Open_ItemWindow_BAG(); });
     OnClick(status, [&hub] {

@@ -36,12 +36,5 @@ void PlaceholderScene::Build(engine::Scene& scene) {
         });
     }
 
-    // The cover of this scene's fades, clear and switched off until a fade runs; named as
-    // the fader's field for it.
-    engine::SceneObject& fade = canvas.CreateChild("image");
-    fade.AddComponent<engine::RectTransform>(glm::vec2{0.0f, 0.0f}).SetStretch(true);
-    auto& cover = fade.AddComponent<engine::Image>();
-    cover.color = engine::Color::Black().WithAlpha(0.0f);
-    cover.SetEnabled(false);
-    fade.AddComponent<FadeController>();
+    FadeController::Build(canvas);
 }

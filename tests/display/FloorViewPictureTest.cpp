@@ -40,16 +40,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Size {
-    int w = 1280, h = 720;
-};
-
-Size WindowSize() {
-    Size s;
-    if (const char* text = std::getenv("TORMINAZ_WINDOW")) std::sscanf(text, "%dx%d", &s.w, &s.h);
-    return s;
-}
-
 struct View {
     int row = 0, col = 0, facing = 1;
 };
@@ -105,11 +95,12 @@ struct Shots {
 // signs ahead, reveals the minimap and draws it, with and without the signs.
 Shots Draw(int floor, std::uint64_t seed, const std::string& keep) {
     Shots shots;
-    const Size size = WindowSize();
+    int width = 0, height = 0;
+    TestWindow::Size(width, height);
     engine::BackendOptions options;
     options.title = "floor view";
-    options.width = size.w;
-    options.height = size.h;
+    options.width = width;
+    options.height = height;
     options.vsync = false;
     auto backend = engine::CreateSdlBackend(options);
     if (!backend) return shots;
@@ -158,10 +149,6 @@ Shots Draw(int floor, std::uint64_t seed, const std::string& keep) {
     return shots;
 }
 
-std::string KeepAs(const char* name) {
-    const char* dir = std::getenv("TORMINAZ_SCREENSHOT_DIR");
-    return dir ? (fs::path(dir) / name).string() : std::string();
-}
 
 }  // namespace
 
@@ -178,7 +165,7 @@ TEST(FloorViewPicture, HomeAndThreeDepthBandsWithSignsAheadAndTheMinimap) {
     std::vector<std::array<double, 3>> floors;
     for (const Place& p : places) {
         SCOPED_TRACE(p.name);
-        const Shots s = Draw(p.floor, p.seed, KeepAs(p.name));
+        const Shots s = Draw(p.floor, p.seed, TestWindow::KeepAs(p.name));
         const TestWindow::Picture& shot = s.withSigns;
         ASSERT_GT(shot.w, 0) << "no window or no picture";
         ASSERT_EQ(shot.w * 9, shot.h * 16);

@@ -1,6 +1,8 @@
 // The real window of the picture tests and its frames read back.
 #include "TestWindow.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -17,6 +19,17 @@ std::unique_ptr<engine::Backend> TestWindow::Open(const std::string& title) {
     options.vsync = false;
     UseInterfaceFont(options);
     return engine::CreateSdlBackend(options);
+}
+
+void TestWindow::Size(int& width, int& height) {
+    width = 1280;
+    height = 720;
+    if (const char* text = std::getenv("TORMINAZ_WINDOW")) std::sscanf(text, "%dx%d", &width, &height);
+}
+
+std::string TestWindow::KeepAs(const std::string& name) {
+    const char* dir = std::getenv("TORMINAZ_SCREENSHOT_DIR");
+    return dir ? (std::filesystem::path(dir) / name).string() : std::string();
 }
 
 TestWindow::Picture TestWindow::Read(const std::string& file) {

@@ -25,6 +25,12 @@ public:
         }
     };
 
+    // The size the picture tests draw at: 1280 x 720, or TORMINAZ_WINDOW=WIDTHxHEIGHT.
+    static void Size(int& width, int& height);
+    // Where a picture named `name` is kept: in TORMINAZ_SCREENSHOT_DIR when it is set, else
+    // nowhere (the empty text).
+    static std::string KeepAs(const std::string& name);
+
     // A window titled `title`; none when no window can be opened.
     static std::unique_ptr<engine::Backend> Open(const std::string& title);
     // The picture of a PNG file; an empty picture when it cannot be read.

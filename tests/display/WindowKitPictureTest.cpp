@@ -39,30 +39,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Size {
-    int w = 1280, h = 720;
-};
-
-Size WindowSize() {
-    Size s;
-    if (const char* text = std::getenv("TORMINAZ_WINDOW")) std::sscanf(text, "%dx%d", &s.w, &s.h);
-    return s;
-}
-
-std::string KeepAs(const char* name) {
-    const char* dir = std::getenv("TORMINAZ_SCREENSHOT_DIR");
-    return dir ? (fs::path(dir) / name).string() : std::string();
-}
-
 // The home base of a new game in a real window, with the tutorial already seen.
 class Home {
 public:
     Home() {
-        const Size size = WindowSize();
         engine::BackendOptions options;
         options.title = "window kit";
-        options.width = size.w;
-        options.height = size.h;
+        TestWindow::Size(options.width, options.height);
         options.vsync = false;
         UseInterfaceFont(options);
         backend_ = engine::CreateSdlBackend(options);
@@ -91,7 +74,7 @@ public:
     PlayerState& State() { return *state_; }
     // The frame last drawn; kept under `name` when pictures are kept.
     TestWindow::Picture Shot(const char* name) {
-        const std::string keep = KeepAs(name);
+        const std::string keep = TestWindow::KeepAs(name);
         if (keep.empty()) return TestWindow::Capture((fs::path(folder_) / "shot.png").string());
         engine::RenderDevice::Current().SaveScreenshot(keep);
         return TestWindow::Read(keep);
@@ -128,7 +111,9 @@ TEST(WindowKitPicture, MessageBoxEventPanelsAndAWindowOverTheHomeBase) {
     TestAssets::Use();
     Home home;
     ASSERT_TRUE(home.Ready()) << "no window or no scene";
-    const double area = (WindowSize().w / 960.0) * (WindowSize().w / 960.0);
+    int width = 0, height = 0;
+    TestWindow::Size(width, height);
+    const double area = (width / 960.0) * (width / 960.0);
 
     {
         SCOPED_TRACE("the question with three answers");

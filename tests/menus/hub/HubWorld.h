@@ -28,6 +28,7 @@
 #include "menus/kit/WindowCore.h"
 #include "menus/kit/WindowSkin.h"
 #include "support/HeadlessDriver.h"
+#include "support/SilentWav.h"
 
 class HubWorld {
 public:
@@ -37,7 +38,7 @@ public:
         SaveCipher::iv = "iv for the tests";
         SaveCipher::key = "key for tests 16";
         soundRoot_ = std::filesystem::path(driver.DataDir()) / "sounds";
-        for (const char* name : kEffects) WriteSilence(soundRoot_ / "Audio/SE" / (std::string(name) + ".wav"));
+        for (const char* name : kEffects) SilentWav::Write(soundRoot_ / "Audio/SE" / (std::string(name) + ".wav"), 1.0f);
         auto roots = engine::Resources::Current().Roots();
         roots.insert(roots.begin(), soundRoot_);
         engine::Resources::Current().SetRoots(roots);
@@ -98,32 +99,6 @@ public:
     SoundManager* sound = nullptr;
 
 private:
-    // A silent 8 kHz, 8-bit mono recording of a second.
-    static void WriteSilence(const std::filesystem::path& file) {
-        constexpr std::uint32_t samples = 8000;
-        auto le32 = [](std::ofstream& o, std::uint32_t v) {
-            for (int i = 0; i < 4; ++i) o.put(static_cast<char>((v >> (8 * i)) & 0xff));
-        };
-        auto le16 = [](std::ofstream& o, std::uint16_t v) {
-            o.put(static_cast<char>(v & 0xff));
-            o.put(static_cast<char>(v >> 8));
-        };
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream o(file, std::ios::binary);
-        o.write("RIFF", 4);
-        le32(o, 36 + samples);
-        o.write("WAVEfmt ", 8);
-        le32(o, 16);
-        le16(o, 1);
-        le16(o, 1);
-        le32(o, 8000);
-        le32(o, 8000);
-        le16(o, 1);
-        le16(o, 8);
-        o.write("data", 4);
-        le32(o, samples);
-        o << std::string(samples, '\x80');
-    }
 
     std::string savedIv_ = SaveCipher::iv;
     std::string savedKey_ = SaveCipher::key;

@@ -6,45 +6,19 @@
 #include <fstream>
 
 #include "LoadingTestWorld.h"
+#include "support/SilentWav.h"
 #include "core/services/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/res/Resources.h"
 
 namespace {
 
-// A silent 8 kHz, 8-bit mono WAV of the given length.
-void WriteWav(const std::filesystem::path& file, float seconds) {
-    const auto samples = static_cast<std::uint32_t>(seconds * 8000.0f);
-    auto le32 = [](std::ofstream& o, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) o.put(static_cast<char>((v >> (8 * i)) & 0xff));
-    };
-    auto le16 = [](std::ofstream& o, std::uint16_t v) {
-        o.put(static_cast<char>(v & 0xff));
-        o.put(static_cast<char>(v >> 8));
-    };
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream o(file, std::ios::binary);
-    o.write("RIFF", 4);
-    le32(o, 36 + samples);
-    o.write("WAVEfmt ", 8);
-    le32(o, 16);
-    le16(o, 1);
-    le16(o, 1);
-    le32(o, 8000);
-    le32(o, 8000);
-    le16(o, 1);
-    le16(o, 8);
-    o.write("data", 4);
-    le32(o, samples);
-    o << std::string(samples, '\x80');
-}
-
 class SoundWorld {
 public:
     SoundWorld() {
         root_ = std::filesystem::path(world.driver.DataDir()) / "assets";
-        for (const char* name : {"tuneA", "tuneB", "tuneC"}) WriteWav(root_ / "Audio/BGM" / (std::string(name) + ".wav"), 8.0f);
-        for (const char* name : {"beep", "boop"}) WriteWav(root_ / "Audio/SE" / (std::string(name) + ".wav"), 1.0f);
+        for (const char* name : {"tuneA", "tuneB", "tuneC"}) SilentWav::Write(root_ / "Audio/BGM" / (std::string(name) + ".wav"), 8.0f);
+        for (const char* name : {"beep", "boop"}) SilentWav::Write(root_ / "Audio/SE" / (std::string(name) + ".wav"), 1.0f);
         std::ofstream(root_ / "Audio/SE/junk.wav") << "not a sound";
         std::ofstream(root_ / "Audio/SE/empty.ogg");
         auto roots = engine::Resources::Current().Roots();
