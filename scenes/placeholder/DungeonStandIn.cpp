@@ -101,43 +101,46 @@ void DungeonStandIn::OnStart() {
 void DungeonStandIn::StartEventTalk(const std::string& name) {
     if (!evwc) return;
     evwc->Set(name);
-    talking_ = true;
-    if (menuButtons) menuButtons->SetActive(false);
+    Enter(StandInState::EVENT);
 }
 
 void DungeonStandIn::OnUpdate() {
-    if (talking_) {
-        if (!evwc || !evwc->PlusUpdate()) return;
-        talking_ = false;
-        if (PlayerState* state = Player()) state->evpr.f_tutorial = true;
-        if (menuButtons) menuButtons->SetActive(true);
-        return;
-    }
-    if (!mem || asking_) return;
-    // The hub's notices, read as the dungeon reads them: a window in front hides the menu
-    // buttons, the last one closed brings them back, the quit question waits for its answer.
-    switch (mem->notif) {
-        case MenuNotice::START:
-            mem->notif = MenuNotice::NONE;
-            if (window_info) window_info->ForceClose();
-            if (menuButtons) menuButtons->SetActive(false);
-            break;
-        case MenuNotice::CLOSE:
-            mem->notif = MenuNotice::NONE;
-            if (menuButtons) menuButtons->SetActive(true);
-            break;
-        case MenuNotice::SHUTDOWN:
-            asking_ = true;
-            break;
-        default:
-            break;
+    switch (state_) {
+        case StandInState::EVENT:
+            if (!evwc || !evwc->PlusUpdate()) return;
+            if (PlayerState* state = Player()) state->evpr.f_tutorial = true;
+            Enter(StandInState::MAIN);
+            return;
+        // The hub's notices, read as the dungeon reads them: a window in front hides the
+        // menu buttons, the last one closed brings them back, and the quit question waits
+        // for its answer with its notice left in place.
+        case StandInState::MAIN:
+            if (mem && mem->notif == MenuNotice::START) {
+                mem->notif = MenuNotice::NONE;
+                if (window_info) window_info->ForceClose();
+                Enter(StandInState::INMENUS);
+            }
+            return;
+        case StandInState::INMENUS:
+            if (mem && mem->notif == MenuNotice::CLOSE) {
+                mem->notif = MenuNotice::NONE;
+                Enter(StandInState::MAIN);
+            } else if (mem && mem->notif == MenuNotice::SHUTDOWN) {
+                Enter(StandInState::ENDCHECK);
+            }
+            return;
+        case StandInState::ENDCHECK:
+            return;
     }
 }
 
+void DungeonStandIn::Enter(StandInState next) {
+    state_ = next;
+    if (menuButtons) menuButtons->SetActive(next == StandInState::MAIN);
+}
+
 void DungeonStandIn::ChooseTouch(int answer) {
-    if (!asking_) return;
-    asking_ = false;
-    if (mem) mem->notif = MenuNotice::NONE;
+    if (state_ != StandInState::ENDCHECK) return;
     if (window_info) window_info->ForceClose();
     if (answer == 0) {
         // The game ends with everything saved, as the question promises.
@@ -148,5 +151,5 @@ void DungeonStandIn::ChooseTouch(int answer) {
         engine::MainLoop::RequestQuit(0);
         return;
     }
-    if (menuButtons) menuButtons->SetActive(true);
+    Enter(StandInState::MAIN);
 }

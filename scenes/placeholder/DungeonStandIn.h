@@ -23,6 +23,8 @@ class PlayerState;
 class StatusVisualManager;
 class Window_info;
 
+enum class StandInState { MAIN, INMENUS, ENDCHECK, EVENT };
+
 class DungeonStandIn : public engine::Component {
 public:
     static constexpr const char* kName = "DungeonScene";
@@ -52,6 +54,6 @@ protected:
 
 private:
     PlayerState* Player() const;
-    bool talking_ = false;
-    bool asking_ = false;
+    void Enter(StandInState next);
+    StandInState state_ = StandInState::MAIN;
 };
