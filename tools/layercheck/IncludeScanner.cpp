@@ -58,7 +58,9 @@ std::vector<QuotedInclude> IncludeScanner::Scan(std::string_view text) {
                                                        text[i - 2] == 'L')) {
                         const std::size_t open = text.find('(', i + 1);
                         if (open == std::string_view::npos) return out;
-                        rawEnd = ")" + std::string(text.substr(i + 1, open - i - 1)) + "\"";
+                        rawEnd.assign(1, ')');
+                        rawEnd.append(text.substr(i + 1, open - i - 1));
+                        rawEnd += '"';
                         state = State::RawString;
                         // Line breaks inside the delimiter cannot occur; continue after '('.
                         i = open;
