@@ -1,13 +1,34 @@
-// The battle window. For now it only takes the hand-offs of the item window (a card on every
-// enemy, and the enemy picks for a card, a thrown food item and a thrown disc); the phase
-// machine comes with the battle.
+// The battle window. Until the battle itself comes it stands in: opened by the dungeon scene,
+// it shows that a battle takes place and after a short while ends it as won. It also takes
+// the item window's hand-offs (a card on every enemy, and the enemy picks for a card, a thrown
+// food item and a thrown disc), which do nothing yet.
 #pragma once
 #include "engine/core/Component.h"
 
+class SCmng_dungeon;
+
 class BattleManager : public engine::Component {
 public:
+    // Frames the stand-in battle lasts before it is won.
+    static constexpr int kStandInFrames = 90;
+
+    SCmng_dungeon* scm = nullptr;
+
+    void SetAppear();
+    void StartEvent();
+    void EndEvent();
+    void ActChoose(int answer);
+    void End();
+
     void ActCardEffect() {}
     void CardEnemySelect() {}
     void DataThrowSelect() {}
     void DiscThrowSelect() {}
+
+protected:
+    void OnUpdate() override;
+
+private:
+    int frames_ = -1;  // frames shown; -1 while no battle runs
+    bool paused_ = false;  // a story event holds the battle
 };
