@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/TalkKind.h"
 #include "dungeon/walking/DungeonState.h"
 #include "engine/core/Component.h"
 
@@ -26,6 +27,7 @@ class Bt_default;
 class EncountManager;
 class EventWindowClass;
 class ItemWindowManager;
+class MapCell;
 class MapManager;
 class MasterDataTables;
 class MenusManager;
@@ -35,6 +37,7 @@ class ReviewWindowClass;
 class StatusVisualManager;
 class TreasureBoxManager;
 class Window_info;
+struct FootQuestion;
 
 class SCmng_dungeon : public engine::Component {
 public:
@@ -89,6 +92,8 @@ public:
     bool inputRight = false;
     bool inputForward = false;
     RecordClass* record = nullptr;
+    // Seconds one frame turns and moves the rig; 0 takes the engine's fixed step.
+    float frameSeconds = 0.0f;
 
     // ---- flow ----
     bool isBossBattle = false;
@@ -111,6 +116,8 @@ public:
     void SetMapDetect(int row, int column);
     void WarpToRandom();
     void WarpToStair();
+    // The box underfoot: refused on a full bag, the lock window for a locked one, else opened.
+    void ArriveAtBox();
 
     void ChooseTouch(int n);
     void StartEncount(bool boss);
@@ -140,4 +147,39 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate() override;
+
+private:
+    // Changes the state with its log line; leaving MAIN drops the walking input.
+    void SetState(DungeonState next);
+    bool Ready() const;
+    RecordClass& Record() const;
+    float FrameSeconds() const;
+    bool AndroidWalkInput() const;
+
+    // ---- walking ----
+    void WalkFrame();
+    void Arrive();
+    void PickUpItem(MapCell& cell, bool force);
+    void UseTeleporter();
+    void Ask(const FootQuestion& question);
+    void Message(const std::string& text, int seconds);
+    void PutRig(int row, int column);
+    void EndMotion();
+    void SetMenuButtonsInteractable(bool on);
+    void Talk(int slot, TalkKind kind);
+    void LeaderTalk(TalkKind kind);
+    static void DestroySign(MapCell& cell);
+
+    // ---- flow ----
+    void ReadNotices();
+    void AdvanceEvent();
+    void EventEnded();
+    void GoDown();
+    void SetOut();
+    void SetOutTail(bool fadeMusic);
+    void FadeThenGotoMain(float seconds);
+    void Cancel();
+    void ShowHud(bool shown);
+    void PlaceRigAtStart();
+    void WarmUpDamageText();
 };
