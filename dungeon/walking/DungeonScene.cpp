@@ -65,6 +65,9 @@ constexpr glm::vec2 kWalkButtonSize{80.0f, 80.0f};
 constexpr glm::vec2 kBackdropClosedAt{416.0f, 240.0f};
 constexpr glm::vec2 kBackdropClosedSize{120.0f, 50.0f};
 constexpr float kMenuButtonPitch = 58.0f;
+// The buttons stand a little left of the backdrop's centre, so that the wider ones stay
+// on the canvas.
+constexpr float kMenuButtonShift = -2.0f;
 
 constexpr glm::vec2 kTreasureSize{560.0f, 300.0f};
 constexpr glm::vec2 kBattleSize{560.0f, 260.0f};
@@ -162,7 +165,8 @@ void BuildMenuButtons(engine::SceneObject& canvas, SCmng_dungeon& scm) {
 
     const char* captions[] = {"メニュー", "アイテム", "ステータス", "設定"};
     for (std::size_t i = 0; i < std::size(captions); ++i) {
-        const glm::vec2 at = kBackdropClosedAt - glm::vec2(0.0f, kMenuButtonPitch * static_cast<float>(i));
+        const glm::vec2 at =
+            kBackdropClosedAt + glm::vec2(kMenuButtonShift, -kMenuButtonPitch * static_cast<float>(i));
         scm.bts_menu.push_back(
             &WindowSkin::Button(sheet, DungeonScene::kMenuButtons[i], captions[i], at, DungeonScene::kMenuButtonSize));
     }

@@ -36,7 +36,8 @@ public:
     static constexpr const char* kDummyText = "DummyText";
     // The menu buttons: button 0 opens and closes the menu, the others are its entries.
     static constexpr const char* kMenuButtons[] = {"bt_menu", "bt_item", "bt_status", "bt_system"};
-    static constexpr glm::vec2 kMenuButtonSize{110.0f, 50.0f};
+    // Wide enough for "ステータス" on one line at the body text size.
+    static constexpr glm::vec2 kMenuButtonSize{128.0f, 50.0f};
 
     // The scene over the given player state and tables (the game's own when none).
     static void Build(engine::Scene& scene, PlayerState* player = nullptr, MasterDataTables* data = nullptr);
