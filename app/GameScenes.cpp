@@ -1,8 +1,8 @@
 #include "app/GameScenes.h"
 
 #include "app/DemoScene.h"
+#include "dungeon/walking/DungeonScene.h"
 #include "scenes/loading/LoadingScene.h"
-#include "scenes/placeholder/DungeonStandIn.h"
 #include "scenes/placeholder/PlaceholderScene.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/templates/GameTemplates.h"
@@ -14,6 +14,6 @@ std::string GameScenes::RegisterAll(engine::SceneManager& scenes, bool demo) {
     // Scenes whose own builders are not there yet show which scene they are.
     for (const char* name : {"TitleScene", "OpeningScene", "HowtoScene", "ZukanScene"})
         scenes.Register(name, PlaceholderScene::Build);
-    scenes.Register(DungeonStandIn::kName, [](engine::Scene& scene) { DungeonStandIn::Build(scene); });
+    scenes.Register(DungeonScene::kName, [](engine::Scene& scene) { DungeonScene::Build(scene); });
     return demo ? DemoScene::kName : LoadingScene::kName;
 }

@@ -3,6 +3,8 @@
 // the item window's hand-offs (a card on every enemy, and the enemy picks for a card, a thrown
 // food item and a thrown disc), which do nothing yet.
 #pragma once
+#include <glm/vec2.hpp>
+
 #include "engine/core/Component.h"
 
 class SCmng_dungeon;
@@ -13,6 +15,11 @@ public:
     static constexpr int kStandInFrames = 90;
 
     SCmng_dungeon* scm = nullptr;
+    // Where the stand-in window shows; it waits parked below the screen.
+    glm::vec2 shownAt{0.0f, 0.0f};
+
+    // Whether a battle runs now.
+    bool IsRunning() const { return frames_ >= 0; }
 
     void SetAppear();
     void StartEvent();
@@ -29,6 +36,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    void Place(glm::vec2 at);
     int frames_ = -1;  // frames shown; -1 while no battle runs
     bool paused_ = false;  // a story event holds the battle
 };

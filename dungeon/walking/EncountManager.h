@@ -15,6 +15,11 @@ enum class EncountState : int { WAIT = 0, MAIN = 1, HIDE = 2 };
 
 class EncountManager : public engine::Component {
 public:
+    // Frames the banner may show before the battle starts without its animation's end
+    // (a clip that never reports its end must not hold the game in the encounter).
+    static constexpr int kTimeoutFrames = 300;
+    static constexpr int kHiddenFrames = 60;
+
     EncountState state = EncountState::HIDE;
     SCmng_dungeon* scm = nullptr;
     int delCount = 0;
@@ -30,4 +35,7 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+
+private:
+    int mainFrames_ = 0;  // frames shown in MAIN
 };

@@ -1,6 +1,8 @@
 // The review prompt at the home base: asks the player to rate the game in the store, or to
 // be asked again later. Its own states: HIDE 0, WAIT 1, MAIN 2.
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -24,7 +26,14 @@ public:
     void ActBt_Store();
     void ActBt_Cancel();
 
+    // The store's details page of the game.
+    static std::string StorePageAddress();
+
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+
+private:
+    // Both answers: the counters start again, and the whole state is stored and written.
+    void SaveAnswer(bool reviewed);
 };

@@ -23,6 +23,8 @@
 #include "dungeon/map/BlockTemplates.h"
 #include "dungeon/panels/HPTexManager.h"
 #include "dungeon/panels/StatusVisualManager.h"
+#include "dungeon/walking/DungeonScene.h"
+#include "dungeon/walking/SCmng_dungeon.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/SceneManager.h"
@@ -30,7 +32,6 @@
 #include "menus/event/EventWindowClass.h"
 #include "menus/hub/MenusManager.h"
 #include "menus/kit/Window_info.h"
-#include "scenes/placeholder/DungeonStandIn.h"
 #include "scenes/templates/GameTemplates.h"
 #include "support/TestAssets.h"
 #include "TestWindow.h"
@@ -58,18 +59,19 @@ public:
         state_ = std::make_unique<PlayerState>(*store_, PlayerState::Definitions{&data_.GetIbdList(), &data_.GetEbd(), &data_.GetDfd()});
         state_->Load();
         state_->evpr.f_tutorial = true;
-        scenes_.Register("DungeonScene", [this](engine::Scene& s) { DungeonStandIn::Build(s, state_.get(), &data_); });
+        scenes_.Register("DungeonScene", [this](engine::Scene& s) { DungeonScene::Build(s, state_.get(), &data_); });
         scenes_.LoadScene("DungeonScene");
         engine::RenderDevice::Current().KeepFrames(true);
         Run(3);
-        standIn = scenes_.FindObjectOfType<DungeonStandIn>();
+        scm = scenes_.FindObjectOfType<SCmng_dungeon>();
+        hptm = scenes_.FindObjectOfType<HPTexManager>();
     }
     ~Home() {
         BlockTemplates::SetMaterials(nullptr, nullptr);
         if (!folder_.empty()) fs::remove_all(folder_);
     }
 
-    bool Ready() const { return standIn != nullptr; }
+    bool Ready() const { return scm != nullptr && hptm != nullptr; }
     void Run(int frames) { engine::MainLoop(scenes_, *backend_).Run(frames); }
     PlayerState& State() { return *state_; }
     // The frame last drawn; kept under `name` when pictures are kept.
@@ -80,7 +82,8 @@ public:
         return TestWindow::Read(keep);
     }
 
-    DungeonStandIn* standIn = nullptr;
+    SCmng_dungeon* scm = nullptr;
+    HPTexManager* hptm = nullptr;
 
 private:
     std::unique_ptr<engine::Backend> backend_;
@@ -117,7 +120,7 @@ TEST(WindowKitPicture, MessageBoxEventPanelsAndAWindowOverTheHomeBase) {
 
     {
         SCOPED_TRACE("the question with three answers");
-        home.standIn->window_info->Open_choose("宝箱がある。どうする？", "開ける", "調べる", "やめる");
+        home.scm->window_info->Open_choose("宝箱がある。どうする？", "開ける", "調べる", "やめる");
         home.Run(2);
         const TestWindow::Picture shot = home.Shot("message-three-answers.png");
         ASSERT_GT(shot.w, 0);
@@ -125,11 +128,11 @@ TEST(WindowKitPicture, MessageBoxEventPanelsAndAWindowOverTheHomeBase) {
         for (float x : {260.0f, 480.0f, 700.0f})
             EXPECT_GT(CountIn(shot, x - 90, 270, x + 90, 310, ButtonBlue), static_cast<int>(3000 * area)) << x;
         EXPECT_GT(CountIn(shot, 200, 340, 760, 460, White), static_cast<int>(300 * area));
-        home.standIn->window_info->ForceClose();
+        home.scm->window_info->ForceClose();
     }
     {
         SCOPED_TRACE("an event page");
-        home.standIn->StartEventTalk("tutorial");
+        home.scm->StartEventTalk("tutorial");
         home.Run(150);
         const TestWindow::Picture shot = home.Shot("event-page.png");
         // The mechanic's face on the left of the talk frame (her orange hair), the page text
@@ -139,7 +142,7 @@ TEST(WindowKitPicture, MessageBoxEventPanelsAndAWindowOverTheHomeBase) {
                   }),
                   static_cast<int>(500 * area));
         EXPECT_GT(CountIn(shot, 240, 100, 900, 200, White), static_cast<int>(800 * area));
-        home.standIn->evwc->Close();
+        home.scm->evwc->Close();
     }
     {
         SCOPED_TRACE("the panels");
@@ -148,11 +151,11 @@ TEST(WindowKitPicture, MessageBoxEventPanelsAndAWindowOverTheHomeBase) {
         state.GetCd(1).SetDown(true);
         state.GetCd(2).ailments.count[0] = 30;  // poisoned
         state.GetCd(2).SetHp(state.GetCd(2).GetMaxHp() / 5 - 1);
-        for (StatusVisualManager* panel : home.standIn->svm) panel->UpdateAll();
-        home.standIn->svm[1]->Animation_dead();
+        for (StatusVisualManager* panel : home.scm->svm) panel->UpdateAll();
+        home.scm->svm[1]->Animation_dead();
         home.Run(40);
-        const glm::vec2 at = home.standIn->svm[0]->GetPos() + glm::vec2(0.0f, 40.0f);
-        home.standIn->hptm->SetHPText("128", at, engine::Color{1.0f, 0.15f, 0.1f, 1.0f}, true);
+        const glm::vec2 at = home.scm->svm[0]->GetPos() + glm::vec2(0.0f, 40.0f);
+        home.hptm->SetHPText("128", at, engine::Color{1.0f, 0.15f, 0.1f, 1.0f}, true);
         home.Run(14);
         const TestWindow::Picture shot = home.Shot("panels-down-poisoned-critical.png");
         // The critical number in red over the first panel.
@@ -165,7 +168,7 @@ TEST(WindowKitPicture, MessageBoxEventPanelsAndAWindowOverTheHomeBase) {
     }
     {
         SCOPED_TRACE("a window open");
-        home.standIn->mem->Open_ItemWindow_BAG();
+        home.scm->mem->Open_ItemWindow_BAG();
         home.Run(3);
         const TestWindow::Picture shot = home.Shot("window-over-dungeon.png");
         // The window's close button in the middle, its title in white above.

@@ -1,0 +1,64 @@
+#include "dungeon/walking/EncountBanner.h"
+
+#include "dungeon/walking/EncountManager.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/res/Sprites.h"
+#include "engine/ui/AnimationClip.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+using engine::AnimProperty;
+
+namespace {
+
+constexpr const char* kBandPicture = "image/ui/band";
+// The band waits off the canvas's left edge and leaves past its right edge.
+constexpr float kOffLeft = -960.0f;
+constexpr float kOffRight = 960.0f;
+constexpr float kBandY = 40.0f;
+
+}  // namespace
+
+std::shared_ptr<const engine::AnimationClip> EncountBanner::ActClip() {
+    static const auto clip = [] {
+        auto c = std::make_shared<engine::AnimationClip>(kTrigger, kLength);
+        c->Track(AnimProperty::PositionX,
+                 {{0.0f, kOffLeft}, {kSweepIn, 0.0f}, {kHoldEnd, 0.0f}, {kLength, kOffRight}}, kBand)
+            .Event(kLength, kEndEvent);
+        return c;
+    }();
+    return clip;
+}
+
+EncountManager& EncountBanner::Build(engine::SceneObject& canvas) {
+    engine::SceneObject& root = canvas.CreateChild(kName);
+    root.AddComponent<engine::RectTransform>(glm::vec2(960.0f, 540.0f));
+
+    engine::SceneObject& band = root.CreateChild(kBand);
+    band.AddComponent<engine::RectTransform>(kBandSize).SetLocalPosition({kOffLeft, kBandY});
+    auto& image = band.AddComponent<engine::Image>();
+    image.sprite = engine::Sprites::Load(kBandPicture);
+    image.raycastTarget = false;  // the banner passes over the screen without taking presses
+
+    engine::SceneObject& label = band.CreateChild(kText);
+    label.AddComponent<engine::RectTransform>(kBandSize);
+    auto& text = label.AddComponent<engine::Text>("", kTextSize);
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.AddState("idle").AddState(kTrigger, ActClip());
+    animator.OnTrigger(kTrigger, kTrigger);
+
+    auto& banner = root.AddComponent<EncountManager>();
+    banner.panel = &image;
+    banner.text = &text;
+    engine::Ref<EncountManager> ref(banner);
+    animator.SetEventHandler(kEndEvent, [ref] {
+        if (ref) ref->CompleteAnimation();
+    });
+    return banner;
+}

@@ -1,0 +1,246 @@
+// The dungeon scene as its builder makes it: every reference of the controller set and the
+// controls bound to it; the encounter banner that starts the battle at the end of its
+// animation (or after its time-out when the end never comes); the stand-in battle; the
+// review prompt's two answers; the stand-in treasure-box window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dungeon/battle/BattleManager.h"
+#include "dungeon/panels/StatusVisualManager.h"
+#include "dungeon/treasure/TreasureBoxManager.h"
+#include "dungeon/walking/EncountBanner.h"
+#include "dungeon/walking/EncountManager.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "menus/hub/MenusManager.h"
+#include "menus/item/ItemWindowManager.h"
+#include "menus/kit/Bt_default.h"
+#include "menus/settings/ReviewWindowClass.h"
+#include "menus/settings/ReviewWindowLayout.h"
+#include "DungeonSceneWorld.h"
+
+namespace {
+
+glm::vec2 At(const engine::SceneObject& o) { return o.GetComponent<engine::RectTransform>()->LocalPosition(); }
+
+constexpr glm::vec2 kParked{0.0f, -600.0f};
+
+}  // namespace
+
+TEST(DungeonScene, SetsEveryReferenceOfTheController) {
+    DungeonSceneWorld world;
+    SCmng_dungeon& scm = *world.scm;
+    const std::vector<std::pair<const char*, const void*>> references = {
+        {"player", scm.player}, {"data", scm.data}, {"Player", scm.Player}, {"mapManager", scm.mapManager},
+        {"mem", scm.mem}, {"window_info", scm.window_info}, {"svm0", scm.svm[0]}, {"svm1", scm.svm[1]},
+        {"svm2", scm.svm[2]}, {"iwm", scm.iwm}, {"tbm", scm.tbm}, {"btm", scm.btm}, {"ecm", scm.ecm},
+        {"evwc", scm.evwc}, {"rvwc", scm.rvwc}, {"panel_floor", scm.panel_floor}, {"text_floor", scm.text_floor},
+        {"sp_farrow", scm.sp_farrow}, {"bt_itemdetect", scm.bt_itemdetect},
+        {"sp_itemdetect0", scm.sp_itemdetect[0].get()}, {"sp_itemdetect1", scm.sp_itemdetect[1].get()},
+        {"sheet_bts_menu", scm.sheet_bts_menu}, {"rt_sheet_bts_menu", scm.rt_sheet_bts_menu},
+        {"btarea", scm.btarea}, {"rt_sheet_toucharea", scm.rt_sheet_toucharea}, {"rt_tFront", scm.rt_tFront},
+        {"rt_tLeft", scm.rt_tLeft}, {"rt_tRight", scm.rt_tRight}, {"btrt_Front", scm.btrt_Front},
+        {"btrt_Left", scm.btrt_Left}, {"btrt_Right", scm.btrt_Right}, {"touchGuideA", scm.touchGuideA},
+        {"touchGuideB", scm.touchGuideB}, {"DummyText", scm.DummyText}, {"record", scm.record},
+    };
+    for (const auto& [name, pointer] : references) EXPECT_NE(pointer, nullptr) << name;
+    ASSERT_EQ(scm.bts_menu.size(), 4u);
+    for (Bt_default* button : scm.bts_menu) EXPECT_NE(button, nullptr);
+    EXPECT_NE(scm.sp_itemdetect[0], scm.sp_itemdetect[1]) << "the detector's two looks";
+    // The windows and the banner answer to this controller, the hub to it and its panels.
+    EXPECT_EQ(scm.mem->scm, &scm);
+    EXPECT_EQ(scm.mem->svm, scm.svm);
+    EXPECT_EQ(scm.mem->iwm, scm.iwm);
+    EXPECT_EQ(scm.tbm->scm, &scm);
+    EXPECT_EQ(scm.btm->scm, &scm);
+    EXPECT_EQ(scm.ecm->scm, &scm);
+    EXPECT_EQ(scm.rvwc->scm, &scm);
+    // The touch guides are the images of the side zones.
+    EXPECT_EQ(&scm.touchGuideA->Object(), &scm.rt_tLeft->Object());
+    EXPECT_EQ(&scm.touchGuideB->Object(), &scm.rt_tRight->Object());
+    EXPECT_TRUE(world.problems.empty()) << world.problems.front();
+}
+
+TEST(DungeonScene, ControlsReachTheController) {
+    DungeonSceneWorld world;
+    SCmng_dungeon& scm = *world.scm;
+
+    ASSERT_TRUE(world.driver.Press("Canvas/Hud/bt_itemdetect"));
+    EXPECT_FALSE(scm.itemDetectOn);
+    ASSERT_TRUE(world.driver.Press("Canvas/MenuSheet/bt_menu"));
+    EXPECT_TRUE(scm.menuOpen);
+    // The menu's entries open the hub's windows; the status window starts on the first
+    // member, and a tap on a panel picks another.
+    ASSERT_TRUE(world.driver.Press("Canvas/MenuSheet/bt_status"));
+    EXPECT_EQ(scm.mem->state, MenuWindowKind::STATUS);
+    EXPECT_EQ(scm.mem->SelCharaNum, 0);
+    ASSERT_TRUE(world.driver.Press("Canvas/svm2"));
+    EXPECT_EQ(scm.mem->SelCharaNum, 2);
+}
+
+TEST(DungeonScene, MenuEntryOpensTheBag) {
+    DungeonSceneWorld world;
+    ASSERT_TRUE(world.driver.Press("Canvas/MenuSheet/bt_menu"));
+    ASSERT_TRUE(world.driver.Press("Canvas/MenuSheet/bt_item"));
+    ASSERT_NE(world.scm->iwm, nullptr);
+    EXPECT_EQ(world.scm->iwm->core.state, WindowCore::MAIN);
+}
+
+TEST(DungeonScene, BannerStartsTheBattleAtTheEndOfItsAnimation) {
+    struct Case {
+        bool boss;
+        engine::Color color;
+        const char* text;
+    };
+    for (const Case& c : {Case{true, {1.0f, 0.0f, 0.1451f, 1.0f}, "FLOOR BOSS BATTLE"},
+                          Case{false, {0.0f, 0.7058f, 0.2666f, 1.0f}, "ENEMY INCOMING!!"}}) {
+        SCOPED_TRACE(c.text);
+        DungeonSceneWorld world;
+        SCmng_dungeon& scm = *world.scm;
+        EncountManager& banner = *scm.ecm;
+        world.driver.RunFrames(EncountManager::kHiddenFrames + 1);
+        ASSERT_FALSE(banner.Object().ActiveSelf()) << "the banner switches itself off after the scene starts";
+
+        scm.state = DungeonState::ENCOUNTING;
+        banner.SetAppear(c.boss);
+        EXPECT_EQ(banner.state, EncountState::MAIN);
+        EXPECT_TRUE(banner.Object().ActiveSelf());
+        EXPECT_EQ(banner.text->text, c.text);
+        EXPECT_FLOAT_EQ(banner.panel->color.r, c.color.r);
+        EXPECT_FLOAT_EQ(banner.panel->color.g, c.color.g);
+        EXPECT_FLOAT_EQ(banner.panel->color.b, c.color.b);
+
+        // The battle starts in the frame the animation ends, not before.
+        int frames = 0;
+        while (banner.state == EncountState::MAIN && frames < 200) {
+            EXPECT_EQ(scm.state, DungeonState::ENCOUNTING) << frames;
+            world.driver.RunFrames(1);
+            ++frames;
+        }
+        EXPECT_NEAR(frames, EncountBanner::kLength * 60.0f, 1.0f);
+        EXPECT_EQ(scm.state, DungeonState::BATTLE);
+        EXPECT_EQ(At(scm.btm->Object()), scm.btm->shownAt);
+
+        // Switched off on the 61st hidden frame.
+        world.driver.RunFrames(EncountManager::kHiddenFrames);
+        EXPECT_TRUE(banner.Object().ActiveSelf());
+        world.driver.RunFrames(1);
+        EXPECT_FALSE(banner.Object().ActiveSelf());
+        EXPECT_EQ(world.Logged("banner"), 0);
+    }
+}
+
+TEST(DungeonScene, BannerWithoutItsEndStartsTheBattleOnceAfterItsTimeOut) {
+    DungeonSceneWorld world;
+    SCmng_dungeon& scm = *world.scm;
+    EncountManager& banner = *scm.ecm;
+    banner.animator->SetEventHandler(EncountBanner::kEndEvent, nullptr);  // a clip that never reports its end
+
+    scm.state = DungeonState::ENCOUNTING;
+    banner.SetAppear(false);
+    world.driver.RunFrames(EncountManager::kTimeoutFrames);
+    EXPECT_EQ(scm.state, DungeonState::ENCOUNTING);
+    world.driver.RunFrames(1);
+    EXPECT_EQ(scm.state, DungeonState::BATTLE);
+    EXPECT_EQ(world.Logged("banner"), 1);
+
+    // A late end starts no second battle; the stand-in battle is won and the scene walks on.
+    banner.CompleteAnimation();
+    world.driver.RunFrames(BattleManager::kStandInFrames + 1);
+    EXPECT_EQ(scm.state, DungeonState::MAIN);
+    EXPECT_EQ(At(scm.btm->Object()), kParked);
+    world.driver.RunFrames(EncountManager::kTimeoutFrames);
+    EXPECT_EQ(scm.state, DungeonState::MAIN);
+    EXPECT_EQ(world.Logged("banner"), 1);
+}
+
+TEST(DungeonScene, StandInBattleWaitsForItsEvent) {
+    DungeonSceneWorld world;
+    SCmng_dungeon& scm = *world.scm;
+    scm.state = DungeonState::BATTLE;
+    scm.btm->SetAppear();
+    scm.btm->StartEvent();
+    world.driver.RunFrames(BattleManager::kStandInFrames * 2);
+    EXPECT_EQ(scm.state, DungeonState::BATTLE);
+    EXPECT_TRUE(scm.btm->IsRunning());
+    scm.btm->EndEvent();
+    world.driver.RunFrames(BattleManager::kStandInFrames);
+    EXPECT_EQ(scm.state, DungeonState::MAIN);
+    EXPECT_FALSE(scm.btm->IsRunning());
+}
+
+TEST(DungeonScene, ReviewPromptSwitchesOffOnItsThirtyFirstHiddenFrame) {
+    DungeonSceneWorld world;  // one frame has run
+    ReviewWindowClass& prompt = *world.scm->rvwc;
+    EXPECT_EQ(prompt.state, ReviewWindowState::HIDE);
+    EXPECT_EQ(At(prompt.Object()), kParked);
+    world.driver.RunFrames(29);
+    EXPECT_TRUE(prompt.Object().ActiveSelf());
+    world.driver.RunFrames(1);
+    EXPECT_FALSE(prompt.Object().ActiveSelf());
+    EXPECT_EQ(prompt.state, ReviewWindowState::WAIT);
+
+    prompt.Call();
+    EXPECT_TRUE(prompt.Object().ActiveSelf());
+    EXPECT_EQ(prompt.state, ReviewWindowState::MAIN);
+    EXPECT_EQ(At(prompt.Object()), glm::vec2(0.0f, 0.0f));
+}
+
+TEST(DungeonScene, ReviewAnswersResetTheCountersSaveAndReturnTheSceneToWalking) {
+    struct Case {
+        const char* button;
+        bool reviewed;
+        const char* effect;
+        std::size_t pagesOpened;
+    };
+    for (const Case& c : {Case{ReviewWindowLayout::kStoreButton, true, "pi", 1},
+                          Case{ReviewWindowLayout::kCancelButton, false, "cancel", 0}}) {
+        SCOPED_TRACE(c.button);
+        DungeonSceneWorld world;
+        SCmng_dungeon& scm = *world.scm;
+        world.state->etcdata.reviewCount = 6;
+        scm.state = DungeonState::REVIEW;
+        scm.Hide_MenuBts();
+        scm.rvwc->Call();
+        world.Heard();
+
+        ASSERT_TRUE(world.driver.Press(std::string("Canvas/") + ReviewWindowLayout::kName + "/" + c.button));
+        EXPECT_EQ(world.Heard(), std::vector<std::string>{c.effect});
+        EXPECT_EQ(scm.state, DungeonState::MAIN);
+        EXPECT_EQ(scm.rvwc->state, ReviewWindowState::WAIT);
+        EXPECT_FALSE(scm.rvwc->Object().ActiveSelf());
+        EXPECT_EQ(scm.rt_sheet_bts_menu->LocalPosition(), glm::vec2(0.0f, 0.0f)) << "the menu buttons come back";
+        EXPECT_EQ(world.state->etcdata.reviewCount, 0);
+        EXPECT_EQ(world.state->etcdata.reviewed, c.reviewed);
+        const ETCDATA stored = SaveData::Store().GetClass<ETCDATA>("etcdata", ETCDATA{});
+        EXPECT_EQ(stored.reviewCount, 0);
+        EXPECT_EQ(stored.reviewed, c.reviewed);
+        EXPECT_TRUE(std::filesystem::exists(world.SaveFile()));
+        ASSERT_EQ(world.opened.size(), c.pagesOpened);
+        if (c.pagesOpened) {
+            EXPECT_EQ(world.opened[0], "https://play.google.com/store/apps/details?id=qev.Lume.dungeon.zrk");
+        }
+    }
+}
+
+TEST(DungeonScene, TreasureStandInClosesBackToWalking) {
+    DungeonSceneWorld world;
+    SCmng_dungeon& scm = *world.scm;
+    scm.state = DungeonState::TRESUREBOX;
+    scm.Hide_MenuBts();
+    scm.tbm->SetAppear();
+    world.driver.RunFrames(1);
+    EXPECT_EQ(world.driver.TextOf("Canvas/TreasureBoxWindow/Title"), "宝箱");
+
+    ASSERT_TRUE(world.driver.Press("Canvas/TreasureBoxWindow/bt_close"));
+    EXPECT_EQ(scm.state, DungeonState::MAIN);
+    EXPECT_EQ(scm.rt_sheet_bts_menu->LocalPosition(), glm::vec2(0.0f, 0.0f));
+    EXPECT_EQ(scm.tbm->core.state, WindowCore::HIDE);
+    EXPECT_EQ(At(scm.tbm->Object()), kParked);
+}

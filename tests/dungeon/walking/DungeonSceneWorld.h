@@ -1,0 +1,125 @@
+// The whole dungeon scene as DungeonScene builds it, headless, over the shipped tables and a
+// new game's player state on the save store of the driver's folder (with a test cipher, so
+// that the file can be written), at the home base with the tutorial and the first battle
+// already seen. A sound manager with short silent effect clips lets the effects be heard,
+// and the web opener is replaced so that nothing is started.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/data/GameDataLookup.h"
+#include "core/data/MasterDataFiles.h"
+#include "core/data/MasterDataTables.h"
+#include "core/player/PlayerState.h"
+#include "core/save/SaveCipher.h"
+#include "core/save/SaveData.h"
+#include "core/services/SoundManager.h"
+#include "dungeon/map/BlockTemplates.h"
+#include "dungeon/map/MapChipTemplate.h"
+#include "dungeon/map/SignTemplate.h"
+#include "dungeon/panels/DamageTextTemplate.h"
+#include "dungeon/walking/DungeonScene.h"
+#include "dungeon/walking/SCmng_dungeon.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/res/AudioClip.h"
+#include "engine/res/Resources.h"
+#include "engine/res/Templates.h"
+#include "support/HeadlessDriver.h"
+#include "support/SilentWav.h"
+
+class DungeonSceneWorld {
+public:
+    static constexpr const char* kEffects[] = {"pi", "cancel"};
+
+    DungeonSceneWorld() {
+        SaveCipher::iv = "iv for the tests";
+        SaveCipher::key = "key for tests 16";
+        soundRoot_ = std::filesystem::path(driver.DataDir()) / "sounds";
+        for (const char* name : kEffects) SilentWav::Write(soundRoot_ / "Audio/SE" / (std::string(name) + ".wav"), 1.0f);
+        auto roots = engine::Resources::Current().Roots();
+        roots.insert(roots.begin(), soundRoot_);
+        engine::Resources::Current().SetRoots(roots);
+        previousLauncher_ = engine::UrlOpener::SetLauncher([this](const std::vector<std::string>& argv) {
+            opened.push_back(argv.empty() ? std::string() : argv.back());
+            return true;
+        });
+
+        engine::Templates& templates = engine::Templates::Current();
+        BlockTemplates::Register(templates);
+        SignTemplate::Register(templates);
+        MapChipTemplate::Register(templates);
+        DamageTextTemplate::Register(templates);
+
+        data.Load(MasterDataFiles::FromFolder(TORMINAZ_SOURCE_ASSETS));
+        SaveData::Configure(driver.DataDir(), "Qev");
+        state = std::make_unique<PlayerState>(
+            SaveData::Store(), PlayerState::Definitions{&data.GetIbdList(), &data.GetEbd(), &data.GetDfd()});
+        state->Load();
+        state->evpr.f_tutorial = true;
+        state->evpr.f_firstbattle = true;
+
+        driver.OpenBuilt(DungeonScene::kName, [this](engine::Scene& scene) {
+            scene.CreateObject("SoundManager").AddComponent<SoundManager>();
+            DungeonScene::Build(scene, state.get(), &data);
+        });
+        driver.RunFrames(1);  // the scene starts
+        scm = driver.Scenes().FindObjectOfType<SCmng_dungeon>();
+        sound = SoundManager::It();
+    }
+    ~DungeonSceneWorld() {
+        BlockTemplates::SetMaterials(nullptr, nullptr);
+        SaveData::Reset();
+        engine::UrlOpener::SetLauncher(previousLauncher_);
+        auto roots = engine::Resources::Current().Roots();
+        std::erase(roots, soundRoot_);
+        engine::Resources::Current().SetRoots(roots);
+        SaveCipher::iv = savedIv_;
+        SaveCipher::key = savedKey_;
+    }
+
+    // The effects started since the last look. One frame runs, so that effects asked for
+    // between frames play; each is stopped then.
+    std::vector<std::string> Heard() {
+        driver.RunFrames(1);
+        std::vector<std::string> names;
+        for (engine::AudioSource* source : sound->seSources) {
+            if (!source->IsPlaying()) continue;
+            names.push_back(source->clip->name);
+            source->Stop();
+        }
+        return names;
+    }
+
+    std::filesystem::path SaveFile() const {
+        return std::filesystem::path(driver.DataDir()) / (std::string("Qev") + SaveDataBase::kFileNameSuffix);
+    }
+
+    // The warnings and errors logged that contain `part`.
+    int Logged(const std::string& part) const {
+        int n = 0;
+        for (const std::string& line : problems) n += line.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+    std::vector<std::string> problems;  // the warnings and errors logged
+    std::vector<std::string> opened;    // the addresses given to the web opener
+    HeadlessDriver driver;
+    MasterDataTables data;
+    GameDataLookup::Scoped lookup{data};
+    std::unique_ptr<PlayerState> state;
+    SCmng_dungeon* scm = nullptr;
+    SoundManager* sound = nullptr;
+
+private:
+    std::string savedIv_ = SaveCipher::iv;
+    std::string savedKey_ = SaveCipher::key;
+    std::filesystem::path soundRoot_;
+    engine::UrlOpener::Launcher previousLauncher_;
+    engine::ScopedLogSink sink_{[this](engine::LogLevel level, std::string_view line) {
+        if (level >= engine::LogLevel::Warning) problems.emplace_back(line);
+    }};
+};
