@@ -19,7 +19,8 @@
 #include "core/data/MasterDataFiles.h"
 #include "core/data/MasterDataTables.h"
 #include "core/player/PlayerState.h"
-#include "core/save/SaveDataBase.h"
+#include "core/save/SaveCipher.h"
+#include "core/save/SaveData.h"
 #include "dungeon/map/BlockTemplates.h"
 #include "dungeon/panels/HPTexManager.h"
 #include "dungeon/panels/StatusVisualManager.h"
@@ -55,8 +56,11 @@ public:
         MasterDataFiles::LoadInto(data_, TORMINAZ_SOURCE_ASSETS);
         folder_ = (fs::temp_directory_path() / "torminaz-kit-XXXXXX").string();
         if (!mkdtemp(folder_.data())) return;
-        store_ = std::make_unique<SaveDataBase>(folder_ + "/", "Qev");
-        state_ = std::make_unique<PlayerState>(*store_, PlayerState::Definitions{&data_.GetIbdList(), &data_.GetEbd(), &data_.GetDfd()});
+        // The scene writes the save as it starts: a store in the test's folder, a test cipher.
+        SaveCipher::iv = "iv for the tests";
+        SaveCipher::key = "key for tests 16";
+        SaveData::Configure(folder_ + "/", "Qev");
+        state_ = std::make_unique<PlayerState>(SaveData::Store(), PlayerState::Definitions{&data_.GetIbdList(), &data_.GetEbd(), &data_.GetDfd()});
         state_->Load();
         state_->evpr.f_tutorial = true;
         scenes_.Register("DungeonScene", [this](engine::Scene& s) { DungeonScene::Build(s, state_.get(), &data_); });
@@ -67,6 +71,9 @@ public:
         hptm = scenes_.FindObjectOfType<HPTexManager>();
     }
     ~Home() {
+        SaveData::Reset();
+        SaveCipher::iv = savedIv_;
+        SaveCipher::key = savedKey_;
         BlockTemplates::SetMaterials(nullptr, nullptr);
         if (!folder_.empty()) fs::remove_all(folder_);
     }
@@ -90,8 +97,9 @@ private:
     MasterDataTables data_;
     GameDataLookup::Scoped lookup_{data_};
     std::string folder_;
-    std::unique_ptr<SaveDataBase> store_;
     std::unique_ptr<PlayerState> state_;
+    std::string savedIv_ = SaveCipher::iv;
+    std::string savedKey_ = SaveCipher::key;
     engine::SceneManager scenes_;
 };
 
