@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "menus/event/EventWindowClass.h"
 #include "menus/hub/MenusManager.h"
+#include "menus/item/ItemWindowManager.h"
 #include "menus/kit/Bt_default.h"
 #include "menus/kit/Window_info.h"
 #include "menus/settings/ReviewWindowClass.h"
@@ -265,6 +266,7 @@ void SCmng_dungeon::End() {
         for (StatusVisualManager* panel : mem->svm)
             if (panel) panel->End();
     if (mapManager) mapManager->End();
+    if (iwm) iwm->End();
 }
 
 // ---------------------------------------------------------------- battle hand-off

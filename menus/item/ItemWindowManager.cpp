@@ -14,3 +14,5 @@ void ItemWindowManager::SetCloseBack() { core.state = WindowCore::WAIT; }
 
 // Nothing to act on yet: the eat and equip rules on the picked member come with the item actions.
 void ItemWindowManager::SetTargetAct() {}
+
+void ItemWindowManager::End() {}

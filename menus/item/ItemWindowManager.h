@@ -26,6 +26,8 @@ public:
     void SetCloseBack();
     // The hub picked a party member (`menus->SelTargetNum`) for the item in use.
     void SetTargetAct();
+    // Called by the dungeon scene when it ends: drops what the window loaded for the scene.
+    void End();
 
 protected:
     void OnCreate() override;

@@ -41,10 +41,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The home base of a new game in a real window, with the tutorial already seen.
+// The home base of a new game in a real window (or a first floor), with the tutorial and the
+// first battle already seen.
 class Home {
 public:
-    Home() {
+    explicit Home(int floor = -1) {
         engine::BackendOptions options;
         options.title = "window kit";
         TestWindow::Size(options.width, options.height);
@@ -63,6 +64,11 @@ public:
         state_ = std::make_unique<PlayerState>(SaveData::Store(), PlayerState::Definitions{&data_.GetIbdList(), &data_.GetEbd(), &data_.GetDfd()});
         state_->Load();
         state_->evpr.f_tutorial = true;
+        state_->evpr.f_firstbattle = true;
+        if (floor >= 0) {
+            state_->GetDataPD().SetNowFloor(floor);
+            data_.DungeonCreateFlag = true;
+        }
         scenes_.Register("DungeonScene", [this](engine::Scene& s) { DungeonScene::Build(s, state_.get(), &data_); });
         scenes_.LoadScene("DungeonScene");
         engine::RenderDevice::Current().KeepFrames(true);
@@ -183,4 +189,19 @@ TEST(WindowKitPicture, MessageBoxEventPanelsAndAWindowOverTheHomeBase) {
         EXPECT_GT(CountIn(shot, 400, 150, 560, 230, ButtonBlue), static_cast<int>(3000 * area));
         EXPECT_GT(CountIn(shot, 380, 440, 580, 500, White), static_cast<int>(200 * area));
     }
+}
+
+TEST(WindowKitPicture, TheEncounterBannerSweepsAcrossTheFloor) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    TestAssets::Use();
+    Home floor(0);
+    ASSERT_TRUE(floor.Ready()) << "no window or no scene";
+    floor.scm->StartEncount(false);
+    floor.Run(40);  // swept in, holding
+    const TestWindow::Picture shot = floor.Shot("encounter-banner.png");
+    ASSERT_GT(shot.w, 0);
+    // The green band across the middle of the screen, with its white text.
+    auto green = [](const std::uint8_t* px) { return px[1] > 120 && px[1] > px[0] + 60 && px[1] > px[2] + 30; };
+    EXPECT_GT(CountIn(shot, 0, 220, 960, 320, green), static_cast<int>(shot.w * shot.h / 20));
+    EXPECT_GT(CountIn(shot, 200, 220, 760, 320, White), 100);
 }
