@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "menus/kit/Bt_default.h"
 #include "menus/settings/ReviewWindowClass.h"
 #include "menus/settings/ReviewWindowLayout.h"
+#include "core/player/PlayerSaveKeys.h"
 #include "DungeonSceneWorld.h"
 
 namespace {
@@ -243,4 +245,57 @@ TEST(DungeonScene, TreasureStandInClosesBackToWalking) {
     EXPECT_EQ(scm.rt_sheet_bts_menu->LocalPosition(), glm::vec2(0.0f, 0.0f));
     EXPECT_EQ(scm.tbm->core.state, WindowCore::HIDE);
     EXPECT_EQ(At(scm.tbm->Object()), kParked);
+}
+
+// A damaged save: a floor number far beyond the last, a position outside the grid, a cell of
+// a kind that does not exist. Each starts a scene the party can walk in.
+TEST(DungeonScene, ADamagedSaveStartsASceneThePartyCanWalkIn) {
+    struct Case {
+        const char* name;
+        std::function<void(SaveDataBase&)> damage;
+        bool home;
+    };
+    // The first floor stored by hand: every cell open but the corner the fallback position
+    // names, one cell of kind 42.
+    auto firstFloor = [](SaveDataBase& s, const std::string& datapd) {
+        s.SetString(PlayerSaveKeys::datapd, datapd);
+        const int side = 10;
+        for (int r = 0; r < side; ++r)
+            for (int c = 0; c < side; ++c)
+                s.SetString(PlayerSaveKeys::MapCell(r, c),
+                            std::string("{\"isOpen\":") + (r == 0 && c == 0 ? "false" : "true") + ",\"x\":" +
+                                std::to_string(c) + ",\"y\":" + std::to_string(r) + (r == 0 && c == 1 ? ",\"kind\":42}" : "}"));
+    };
+    const std::vector<Case> cases{
+        {"floor 99", [](SaveDataBase& s) { s.SetString(PlayerSaveKeys::datapd, R"({"px":2,"py":3,"pDirection":1,"NowFloor":99})"); }, true},
+        {"outside the grid, on a cell of kind 42",
+         [&](SaveDataBase& s) { firstFloor(s, R"({"px":50,"py":-3,"pDirection":7,"NowFloor":0})"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DungeonSceneWorld w(c.damage);
+        ASSERT_NE(w.scm, nullptr);
+        EXPECT_EQ(w.scm->state, DungeonState::MAIN);
+        EXPECT_EQ(w.state->IsHome(), c.home);
+        const auto& grid = w.state->GetMapdata();
+        ASSERT_FALSE(grid.empty());
+        const int row = w.state->GetDataPD().GetPy(), column = w.state->GetDataPD().GetPx();
+        ASSERT_TRUE(row >= 0 && row < static_cast<int>(grid.size()) && column >= 0 &&
+                    column < static_cast<int>(grid.front().size()));
+        EXPECT_TRUE(grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].isOpen);
+        for (const auto& cells : grid)
+            for (const MapCell& cell : cells) EXPECT_LE(static_cast<int>(cell.kind), static_cast<int>(CellKind::EXIT));
+        // Walking works: a step ahead or a turn, and the party still stands on an open cell.
+        const int facing = w.state->GetDataPD().GetDirection();
+        EXPECT_TRUE(facing >= 0 && facing <= 3) << facing;
+        w.scm->SetInput_Front();  // held for one frame: one step
+        w.driver.RunFrames(1);
+        w.scm->StopFront();
+        w.driver.RunFrames(20);
+        w.scm->SetInput_RotationR();
+        w.driver.RunFrames(20);
+        EXPECT_EQ(w.state->GetDataPD().GetDirection(), (facing + 1) % 4);
+        const int r = w.state->GetDataPD().GetPy(), k = w.state->GetDataPD().GetPx();
+        EXPECT_TRUE(grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)].isOpen);
+    }
 }

@@ -5,6 +5,7 @@
 // and the web opener is replaced so that nothing is started.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,8 @@ class DungeonSceneWorld {
 public:
     static constexpr const char* kEffects[] = {"pi", "cancel"};
 
-    DungeonSceneWorld() {
+    // `before` edits the save store before the game is read from it (a damaged save).
+    explicit DungeonSceneWorld(const std::function<void(SaveDataBase&)>& before = {}) {
         SaveCipher::iv = "iv for the tests";
         SaveCipher::key = "key for tests 16";
         soundRoot_ = std::filesystem::path(driver.DataDir()) / "sounds";
@@ -58,6 +60,7 @@ public:
         SaveData::Configure(driver.DataDir(), "Qev");
         state = std::make_unique<PlayerState>(
             SaveData::Store(), PlayerState::Definitions{&data.GetIbdList(), &data.GetEbd(), &data.GetDfd()});
+        if (before) before(SaveData::Store());
         state->Load();
         state->evpr.f_tutorial = true;
         state->evpr.f_firstbattle = true;
