@@ -30,21 +30,13 @@
 #include "engine/res/Resources.h"
 #include "engine/res/Templates.h"
 #include "support/HeadlessDriver.h"
-#include "support/SilentWav.h"
+#include "coresupport/GameServicesFixture.h"
 
 class DungeonSceneWorld {
 public:
-    static constexpr const char* kEffects[] = {"pi", "cancel"};
-
     // `before` edits the save store before the game is read from it (a damaged save).
-    explicit DungeonSceneWorld(const std::function<void(SaveDataBase&)>& before = {}) {
-        SaveCipher::iv = "iv for the tests";
-        SaveCipher::key = "key for tests 16";
-        soundRoot_ = std::filesystem::path(driver.DataDir()) / "sounds";
-        for (const char* name : kEffects) SilentWav::Write(soundRoot_ / "Audio/SE" / (std::string(name) + ".wav"), 1.0f);
-        auto roots = engine::Resources::Current().Roots();
-        roots.insert(roots.begin(), soundRoot_);
-        engine::Resources::Current().SetRoots(roots);
+    explicit DungeonSceneWorld(const std::function<void(SaveDataBase&)>& before = {})
+        : services(driver, {"pi", "cancel"}, before) {
         previousLauncher_ = engine::UrlOpener::SetLauncher([this](const std::vector<std::string>& argv) {
             opened.push_back(argv.empty() ? std::string() : argv.back());
             return true;
@@ -56,12 +48,6 @@ public:
         MapChipTemplate::Register(templates);
         DamageTextTemplate::Register(templates);
 
-        data.Load(MasterDataFiles::FromFolder(TORMINAZ_SOURCE_ASSETS));
-        SaveData::Configure(driver.DataDir(), "Qev");
-        state = std::make_unique<PlayerState>(
-            SaveData::Store(), PlayerState::Definitions{&data.GetIbdList(), &data.GetEbd(), &data.GetDfd()});
-        if (before) before(SaveData::Store());
-        state->Load();
         state->evpr.f_tutorial = true;
         state->evpr.f_firstbattle = true;
 
@@ -75,31 +61,11 @@ public:
     }
     ~DungeonSceneWorld() {
         BlockTemplates::SetMaterials(nullptr, nullptr);
-        SaveData::Reset();
         engine::UrlOpener::SetLauncher(previousLauncher_);
-        auto roots = engine::Resources::Current().Roots();
-        std::erase(roots, soundRoot_);
-        engine::Resources::Current().SetRoots(roots);
-        SaveCipher::iv = savedIv_;
-        SaveCipher::key = savedKey_;
     }
 
-    // The effects started since the last look. One frame runs, so that effects asked for
-    // between frames play; each is stopped then.
-    std::vector<std::string> Heard() {
-        driver.RunFrames(1);
-        std::vector<std::string> names;
-        for (engine::AudioSource* source : sound->seSources) {
-            if (!source->IsPlaying()) continue;
-            names.push_back(source->clip->name);
-            source->Stop();
-        }
-        return names;
-    }
-
-    std::filesystem::path SaveFile() const {
-        return std::filesystem::path(driver.DataDir()) / (std::string("Qev") + SaveDataBase::kFileNameSuffix);
-    }
+    std::vector<std::string> Heard() { return services.Heard(); }
+    std::filesystem::path SaveFile() const { return services.SaveFile(); }
 
     // The warnings and errors logged that contain `part`.
     int Logged(const std::string& part) const {
@@ -108,21 +74,18 @@ public:
         return n;
     }
 
-    std::vector<std::string> problems;  // the warnings and errors logged
+    std::vector<std::string> problems;  // the warnings and errors logged, from the load on
+    engine::ScopedLogSink sink{[this](engine::LogLevel level, std::string_view line) {
+        if (level >= engine::LogLevel::Warning) problems.emplace_back(line);
+    }};
     std::vector<std::string> opened;    // the addresses given to the web opener
     HeadlessDriver driver;
-    MasterDataTables data;
-    GameDataLookup::Scoped lookup{data};
-    std::unique_ptr<PlayerState> state;
+    GameServicesFixture services;
+    MasterDataTables& data = services.data;
+    std::unique_ptr<PlayerState>& state = services.state;
     SCmng_dungeon* scm = nullptr;
     SoundManager* sound = nullptr;
 
 private:
-    std::string savedIv_ = SaveCipher::iv;
-    std::string savedKey_ = SaveCipher::key;
-    std::filesystem::path soundRoot_;
     engine::UrlOpener::Launcher previousLauncher_;
-    engine::ScopedLogSink sink_{[this](engine::LogLevel level, std::string_view line) {
-        if (level >= engine::LogLevel::Warning) problems.emplace_back(line);
-    }};
 };

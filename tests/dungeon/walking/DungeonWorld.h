@@ -41,13 +41,10 @@
 #include "menus/kit/Window_info.h"
 #include "menus/kit/WindowSkin.h"
 #include "support/HeadlessDriver.h"
-#include "support/SilentWav.h"
+#include "coresupport/GameServicesFixture.h"
 
 class DungeonWorld {
 public:
-    static constexpr const char* kEffects[] = {"turn", "walk", "walkB", "poison", "pi", "spot", "boo", "itemget",
-                                               "box", "cancel", "stair", "return", "encount", "bossencount"};
-
     struct Options {
         int floor = DATA_PINDUNGEON::kHomeFloor;
         bool tutorialSeen = true;
@@ -56,37 +53,19 @@ public:
 
     DungeonWorld() : DungeonWorld(Options{}) {}
     explicit DungeonWorld(const Options& options) {
-        SaveCipher::iv = "iv for the tests";
-        SaveCipher::key = "key for tests 16";
         engine::Settings::Current().Set("platform", options.android ? "android" : "desktop");
-        soundRoot_ = std::filesystem::path(driver.DataDir()) / "sounds";
-        for (const char* name : kEffects) SilentWav::Write(soundRoot_ / "Audio/SE" / (std::string(name) + ".wav"), 1.0f);
-        auto roots = engine::Resources::Current().Roots();
-        roots.insert(roots.begin(), soundRoot_);
-        engine::Resources::Current().SetRoots(roots);
         engine::Templates& templates = engine::Templates::Current();
         BlockTemplates::Register(templates);
         SignTemplate::Register(templates);
         MapChipTemplate::Register(templates);
         DamageTextTemplate::Register(templates);
 
-        data.Load(MasterDataFiles::FromFolder(TORMINAZ_SOURCE_ASSETS));
-        SaveData::Configure(driver.DataDir(), "Qev");
-        state = std::make_unique<PlayerState>(
-            SaveData::Store(), PlayerState::Definitions{&data.GetIbdList(), &data.GetEbd(), &data.GetDfd()});
-        state->Load();
         state->evpr.f_tutorial = options.tutorialSeen;
         state->GetDataPD().SetNowFloor(options.floor);
         if (options.floor != DATA_PINDUNGEON::kHomeFloor) data.DungeonCreateFlag = true;
     }
     ~DungeonWorld() {
-        SaveData::Reset();
         BlockTemplates::SetMaterials(nullptr, nullptr);
-        auto roots = engine::Resources::Current().Roots();
-        std::erase(roots, soundRoot_);
-        engine::Resources::Current().SetRoots(roots);
-        SaveCipher::iv = savedIv_;
-        SaveCipher::key = savedKey_;
         engine::Settings::Current().Set("platform", "");
     }
 
@@ -127,16 +106,7 @@ public:
     }
 
     // Runs one frame and returns the effects started since the last look, in order.
-    std::vector<std::string> Heard() {
-        driver.RunFrames(1);
-        std::vector<std::string> names;
-        for (engine::AudioSource* source : sound->seSources) {
-            if (!source->IsPlaying()) continue;
-            names.push_back(source->clip->name);
-            source->Stop();
-        }
-        return names;
-    }
+    std::vector<std::string> Heard() { return services.Heard(); }
 
     // Puts the party on floor `floor` with a grid drawn by hand: '.' open, '#' closed, a letter
     // an open cell holding something (S stairs, B box, I item of `itemId`, T teleporter, X
@@ -186,17 +156,14 @@ public:
     }
 
     HeadlessDriver driver;
-    MasterDataTables data;
-    GameDataLookup::Scoped lookup{data};
-    std::unique_ptr<PlayerState> state;
+    GameServicesFixture services{driver, {"turn", "walk", "walkB", "poison", "pi", "spot", "boo", "itemget", "box",
+                                          "cancel", "stair", "return", "encount", "bossencount"}};
+    MasterDataTables& data = services.data;
+    std::unique_ptr<PlayerState>& state = services.state;
     MapManager* map = nullptr;
     Window_info* wim = nullptr;
     MenusManager* hub = nullptr;
     SCmng_dungeon* ctl = nullptr;
     SoundManager* sound = nullptr;
 
-private:
-    std::string savedIv_ = SaveCipher::iv;
-    std::string savedKey_ = SaveCipher::key;
-    std::filesystem::path soundRoot_;
 };

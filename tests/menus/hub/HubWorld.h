@@ -1,7 +1,6 @@
 // A headless scene with the menu hub and its twelve windows as MenuWindows builds them, over
-// a new game's player state on the save store of the driver's folder (with a test cipher, so
-// that the settings window can write the file), the scene's message box, and a sound manager
-// whose effect clips are short silent recordings, so that the effects played can be heard.
+// the game's test services (a new game's player state on a store that can write the file,
+// silent effect clips that can be heard), with the scene's message box and a sound manager.
 #pragma once
 #include <filesystem>
 #include <fstream>
@@ -28,27 +27,12 @@
 #include "menus/kit/WindowCore.h"
 #include "menus/kit/WindowSkin.h"
 #include "support/HeadlessDriver.h"
-#include "support/SilentWav.h"
+#include "coresupport/GameServicesFixture.h"
 
 class HubWorld {
 public:
-    static constexpr const char* kEffects[] = {"pi", "spot", "cancel", "cur"};
 
     HubWorld() {
-        SaveCipher::iv = "iv for the tests";
-        SaveCipher::key = "key for tests 16";
-        soundRoot_ = std::filesystem::path(driver.DataDir()) / "sounds";
-        for (const char* name : kEffects) SilentWav::Write(soundRoot_ / "Audio/SE" / (std::string(name) + ".wav"), 1.0f);
-        auto roots = engine::Resources::Current().Roots();
-        roots.insert(roots.begin(), soundRoot_);
-        engine::Resources::Current().SetRoots(roots);
-
-        data.Load(MasterDataFiles::FromFolder(TORMINAZ_SOURCE_ASSETS));
-        SaveData::Configure(driver.DataDir(), "Qev");
-        state = std::make_unique<PlayerState>(
-            SaveData::Store(), PlayerState::Definitions{&data.GetIbdList(), &data.GetEbd(), &data.GetDfd()});
-        state->Load();
-
         driver.OpenBuilt("DungeonScene", [this](engine::Scene& scene) {
             scene.CreateObject("SoundManager").AddComponent<SoundManager>();
             engine::SceneObject& canvas = scene.CreateObject("Canvas");
@@ -60,50 +44,21 @@ public:
         driver.RunFrames(1);  // the scene starts: the hub takes its windows
         sound = SoundManager::It();
     }
-    ~HubWorld() {
-        SaveData::Reset();
-        auto roots = engine::Resources::Current().Roots();
-        std::erase(roots, soundRoot_);
-        engine::Resources::Current().SetRoots(roots);
-        SaveCipher::iv = savedIv_;
-        SaveCipher::key = savedKey_;
-    }
-
-    // The effects started since the last look, in the order they took their sources. One
-    // frame runs, so that effects asked for between frames play; each is stopped then.
-    std::vector<std::string> Heard() {
-        driver.RunFrames(1);
-        std::vector<std::string> names;
-        for (engine::AudioSource* source : sound->seSources) {
-            if (!source->IsPlaying()) continue;
-            names.push_back(source->clip->name);
-            source->Stop();
-        }
-        return names;
-    }
-
-    std::filesystem::path SaveFile() const {
-        return std::filesystem::path(driver.DataDir()) / (std::string("Qev") + SaveDataBase::kFileNameSuffix);
-    }
+    std::vector<std::string> Heard() { return services.Heard(); }
+    std::filesystem::path SaveFile() const { return services.SaveFile(); }
 
     static glm::vec2 Position(const WindowCore& window) { return window.rect->LocalPosition(); }
     static bool IsOn(const WindowCore& window) { return window.rect->Object().ActiveSelf(); }
 
-    std::vector<std::string> problems;  // the warnings and errors logged
+    std::vector<std::string> problems;  // the warnings and errors logged, from the load on
+    engine::ScopedLogSink sink{[this](engine::LogLevel level, std::string_view line) {
+        if (level >= engine::LogLevel::Warning) problems.emplace_back(line);
+    }};
     HeadlessDriver driver;
-    MasterDataTables data;
-    GameDataLookup::Scoped lookup{data};
-    std::unique_ptr<PlayerState> state;
+    GameServicesFixture services{driver, {"pi", "spot", "cancel", "cur"}};
+    MasterDataTables& data = services.data;
+    std::unique_ptr<PlayerState>& state = services.state;
     Window_info* wim = nullptr;
     MenusManager* hub = nullptr;
     SoundManager* sound = nullptr;
-
-private:
-
-    std::string savedIv_ = SaveCipher::iv;
-    std::string savedKey_ = SaveCipher::key;
-    std::filesystem::path soundRoot_;
-    engine::ScopedLogSink sink_{[this](engine::LogLevel level, std::string_view line) {
-        if (level >= engine::LogLevel::Warning) problems.emplace_back(line);
-    }};
 };
