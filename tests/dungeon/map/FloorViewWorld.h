@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/res/Templates.h"
+#include "coresupport/HandDrawnGrid.h"
 #include "support/HeadlessDriver.h"
 
 class FloorViewWorld {
@@ -60,28 +61,10 @@ public:
     MapCell& Cell(int row, int column) { return Grid()[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]; }
     engine::Camera& Camera() { return *driver.Get<engine::Camera>("Main Camera"); }
 
-    // Puts the party on a dungeon floor with a grid drawn by hand: '.' open, '#' closed, a
-    // letter an open cell holding something (S stairs, B box, I item of `itemId`).
+    // Puts the party on a dungeon floor with a grid drawn by hand (HandDrawnGrid).
     void UseGrid(int floor, const std::vector<std::string>& rows, const std::string& itemId = "cookie") {
         state.GetDataPD().SetNowFloor(floor);
-        PlayerState::Grid grid;
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            auto& row = grid.emplace_back();
-            for (std::size_t c = 0; c < rows[r].size(); ++c) {
-                MapCell& cell = row.emplace_back();
-                cell.x = static_cast<int>(c);
-                cell.y = static_cast<int>(r);
-                const char ch = rows[r][c];
-                cell.isOpen = ch != '#';
-                if (ch == 'S') cell.kind = CellKind::STEP;
-                if (ch == 'B') cell.kind = CellKind::BOX;
-                if (ch == 'I') {
-                    cell.kind = CellKind::ITEM;
-                    cell.item.Init(itemId, 0);
-                }
-            }
-        }
-        state.SetMapData(std::move(grid));
+        state.SetMapData(HandDrawnGrid(rows, itemId).grid);
         map->floorIndex = floor;
     }
 

@@ -42,6 +42,7 @@
 #include "menus/kit/WindowSkin.h"
 #include "support/HeadlessDriver.h"
 #include "coresupport/GameServicesFixture.h"
+#include "coresupport/HandDrawnGrid.h"
 
 class DungeonWorld {
 public:
@@ -108,34 +109,13 @@ public:
     // Runs one frame and returns the effects started since the last look, in order.
     std::vector<std::string> Heard() { return services.Heard(); }
 
-    // Puts the party on floor `floor` with a grid drawn by hand: '.' open, '#' closed, a letter
-    // an open cell holding something (S stairs, B box, I item of `itemId`, T teleporter, X
-    // exit, G dungeon entrance, K boss, @ the party's cell, facing east).
+    // Puts the party on floor `floor` with a grid drawn by hand (HandDrawnGrid), standing on
+    // its '@' facing east.
     void UseGrid(int floor, const std::vector<std::string>& rows, const std::string& itemId = "cookie") {
         state->GetDataPD().SetNowFloor(floor);
-        PlayerState::Grid grid;
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            auto& row = grid.emplace_back();
-            for (std::size_t c = 0; c < rows[r].size(); ++c) {
-                MapCell& cell = row.emplace_back();
-                cell.x = static_cast<int>(c);
-                cell.y = static_cast<int>(r);
-                const char ch = rows[r][c];
-                cell.isOpen = ch != '#';
-                if (ch == 'S') cell.kind = CellKind::STEP;
-                if (ch == 'B') cell.kind = CellKind::BOX;
-                if (ch == 'T') cell.kind = CellKind::TELEPORTER;
-                if (ch == 'X') cell.kind = CellKind::EXIT;
-                if (ch == 'G') cell.kind = CellKind::GOTODUNGEON;
-                if (ch == 'K') cell.kind = CellKind::BOSS;
-                if (ch == 'I') {
-                    cell.kind = CellKind::ITEM;
-                    cell.item.Init(itemId, 0);
-                }
-                if (ch == '@') Stand(static_cast<int>(r), static_cast<int>(c), 2);
-            }
-        }
-        state->SetMapData(std::move(grid));
+        HandDrawnGrid drawn(rows, itemId);
+        state->SetMapData(std::move(drawn.grid));
+        if (drawn.party) Stand(drawn.party->first, drawn.party->second, 2);
     }
     void Stand(int row, int column, int facing) {
         state->GetDataPD().SetPy(row);
