@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "BenchFloors.h"
 #include "core/data/MasterDataFiles.h"
 #include "core/data/MasterDataTables.h"
 #include "core/player/PlayerState.h"
@@ -33,10 +34,7 @@ static void BM_DungeonWalkingFrame(benchmark::State& bench) {
     MasterDataTables data;
     MasterDataFiles::LoadInto(data, TORMINAZ_SOURCE_ASSETS);
     GameDataLookup::Scoped lookup(data);
-    int largest = 0;
-    const auto& floors = data.GetDfd();
-    for (int f = 0; f < static_cast<int>(floors.size()); ++f)
-        if (floors[static_cast<std::size_t>(f)].GetMapSize() >= floors[static_cast<std::size_t>(largest)].GetMapSize()) largest = f;
+    const int largest = BenchFloors::Largest(data);
     const auto folder = std::filesystem::temp_directory_path() / ("torminaz-bench-dungeon-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     SaveCipher::iv = "iv for the bench";

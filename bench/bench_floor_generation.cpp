@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "BenchFloors.h"
 #include "core/data/MasterDataFiles.h"
 #include "core/data/MasterDataTables.h"
 #include "core/player/PlayerState.h"
@@ -66,13 +67,10 @@ void Generate(benchmark::State& bench, const FloorDef& row, bool bossFloor) {
     bench.counters["draws"] = benchmark::Counter(static_cast<double>(draws), benchmark::Counter::kAvgIterations);
 }
 
-// The shipped row with the largest map, the boss floor among equals.
+// The shipped row with the largest grid, the deepest among equals.
 void BM_GenerateLargestShippedFloor(benchmark::State& bench) {
     const auto& floors = TheWorld().tables.GetDfd();
-    int largest = 0;
-    for (int f = 0; f < static_cast<int>(floors.size()); ++f) {
-        if (floors[f].GetMapSize() >= floors[largest].GetMapSize()) largest = f;
-    }
+    const int largest = BenchFloors::Largest(TheWorld().tables);
     bench.SetLabel("floor " + std::to_string(largest + 1) + ", side " +
                    std::to_string(FloorGeneration::GridSide(floors[largest].GetMapSize())));
     Generate(bench, floors[largest], MasterDataTables::IsBossFloor(largest));

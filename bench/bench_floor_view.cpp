@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "BenchFloors.h"
 #include "BenchSaveFolder.h"
 #include "core/data/MasterDataFiles.h"
 #include "core/data/MasterDataTables.h"
@@ -42,11 +43,7 @@ struct World {
     World() {
         MasterDataFiles::LoadInto(data, TORMINAZ_SOURCE_ASSETS);
         state.Load();
-        // The largest grid of the table; of equal ones the last, which fills itself with branches.
-        const auto& floors = data.GetDfd();
-        for (int f = 0; f < static_cast<int>(floors.size()); ++f)
-            if (FloorGeneration::GridSide(floors[f].GetMapSize()) >= FloorGeneration::GridSide(floors[largest].GetMapSize()))
-                largest = f;
+        largest = BenchFloors::Largest(data);
         engine::Templates& templates = engine::Templates::Current();
         BlockTemplates::Register(templates);
         SignTemplate::Register(templates);
