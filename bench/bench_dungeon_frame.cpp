@@ -5,16 +5,13 @@
 // (the walk counters keep them away), so every frame is a walking frame.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
-#include <unistd.h>
-
 #include "BenchFloors.h"
+#include "BenchSaveFolder.h"
 #include "core/data/MasterDataFiles.h"
 #include "core/data/MasterDataTables.h"
 #include "core/player/PlayerState.h"
-#include "core/save/SaveCipher.h"
 #include "core/save/SaveData.h"
 #include "dungeon/map/BlockTemplates.h"
 #include "dungeon/walking/DungeonScene.h"
@@ -35,11 +32,8 @@ static void BM_DungeonWalkingFrame(benchmark::State& bench) {
     MasterDataFiles::LoadInto(data, TORMINAZ_SOURCE_ASSETS);
     GameDataLookup::Scoped lookup(data);
     const int largest = BenchFloors::Largest(data);
-    const auto folder = std::filesystem::temp_directory_path() / ("torminaz-bench-dungeon-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    SaveCipher::iv = "iv for the bench";
-    SaveCipher::key = "key for bench 16";
-    SaveData::Configure(folder.string() + "/", "Qev");
+    const BenchSaveFolder folder("bench-dungeon-frame");
+    SaveData::Configure(folder.path + "/", "Qev");
     auto state = std::make_unique<PlayerState>(SaveData::Store(), PlayerState::Definitions{&data.GetIbdList(), &data.GetEbd(), &data.GetDfd()});
     state->Load();
     state->evpr.f_tutorial = true;
@@ -74,7 +68,5 @@ static void BM_DungeonWalkingFrame(benchmark::State& bench) {
     SaveData::Reset();
     BlockTemplates::SetMaterials(nullptr, nullptr);
     engine::Backend::SetActive(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_DungeonWalkingFrame)->Unit(benchmark::kMicrosecond);
