@@ -67,81 +67,82 @@ void ScriptRunner::AfterDraw() {
 }
 
 void ScriptRunner::BeforeStep() {
-    while (!failed_ && !shotWaiting_ && index_ < script_.Lines().size()) {
-        const ScriptLine& line = Current();
-        switch (line.action) {
-            case ScriptAction::Key:
-                Input::SetKey(line.key, true);
-                Input::SetKey(line.key, false);
-                Next();
-                TellIfDone();  // a last line that ends the game in its frame is still told
-                return;
-            case ScriptAction::Hold:
-                if (framesOnLine_ == 0) Input::SetKey(line.key, true);
-                if (framesOnLine_ < line.frames) {
-                    ++framesOnLine_;
-                    return;
-                }
-                Input::SetKey(line.key, false);
-                Next();
-                break;
-            case ScriptAction::Click:
-                Tap(line.point);
-                Next();
-                TellIfDone();  // a last line that ends the game in its frame is still told
-                return;
-            case ScriptAction::Press: {
-                Button* button = ScreenReader(scenes_).FindButton(line.name);
-                if (!button) {
-                    Fail("no shown, enabled button is called that");
-                    return;
-                }
-                glm::vec2 point{0.0f};
-                if (std::string problem = ScreenReader::PressProblem(scenes_, button->Object(), &point);
-                    !problem.empty()) {
-                    Fail(button->Object().Path() + " cannot be pressed: " + problem);
-                    return;
-                }
-                Tap(point);
-                Next();
-                TellIfDone();  // a last line that ends the game in its frame is still told
-                return;
-            }
-            case ScriptAction::Wait:
-                if (framesOnLine_ < line.frames) {
-                    ++framesOnLine_;
-                    return;
-                }
-                Next();
-                break;
-            case ScriptAction::WaitFor:
-            case ScriptAction::Expect:
-                if (Holds(line)) {
-                    Next();
-                    break;
-                }
-                if (framesOnLine_ >= line.frames) {
-                    const bool waitFor = line.action == ScriptAction::WaitFor;
-                    const std::string within = " within " + std::to_string(line.frames) + " frames";
-                    if (line.frames == 0) Fail(waitFor ? "no such button or text is shown" : "no shown text contains it");
-                    else Fail(waitFor ? "no such button or text showed" + within : "no shown text contained it" + within);
-                    return;
-                }
-                ++framesOnLine_;
-                return;
-            case ScriptAction::Shot:
-                if (Windowed()) {
-                    // Pictures are read back from the screen from the first shot on.
-                    RenderDevice::Current().KeepFrames(true);
-                    shotWaiting_ = true;
-                    return;
-                }
-                Log::Info(Where(line) + "no window in a headless run, so no picture for " + line.name);
-                Next();
-                break;
-        }
+    // A last line that ends the game in its own frame is still told done.
+    while (!failed_ && !shotWaiting_ && index_ < script_.Lines().size() && RunLine()) {
     }
     TellIfDone();
+}
+
+bool ScriptRunner::RunLine() {
+    const ScriptLine& line = Current();
+    switch (line.action) {
+        case ScriptAction::Key:
+            Input::SetKey(line.key, true);
+            Input::SetKey(line.key, false);
+            Next();
+            return false;
+        case ScriptAction::Hold:
+            if (framesOnLine_ == 0) Input::SetKey(line.key, true);
+            if (framesOnLine_ < line.frames) {
+                ++framesOnLine_;
+                return false;
+            }
+            Input::SetKey(line.key, false);
+            Next();
+            return true;
+        case ScriptAction::Click:
+            Tap(line.point);
+            Next();
+            return false;
+        case ScriptAction::Press: {
+            Button* button = ScreenReader(scenes_).FindButton(line.name);
+            if (!button) {
+                Fail("no shown, enabled button is called that");
+                return false;
+            }
+            glm::vec2 point{0.0f};
+            if (std::string problem = ScreenReader::PressProblem(scenes_, button->Object(), &point); !problem.empty()) {
+                Fail(button->Object().Path() + " cannot be pressed: " + problem);
+                return false;
+            }
+            Tap(point);
+            Next();
+            return false;
+        }
+        case ScriptAction::Wait:
+            if (framesOnLine_ < line.frames) {
+                ++framesOnLine_;
+                return false;
+            }
+            Next();
+            return true;
+        case ScriptAction::WaitFor:
+        case ScriptAction::Expect:
+            if (Holds(line)) {
+                Next();
+                return true;
+            }
+            if (framesOnLine_ >= line.frames) {
+                const bool waitFor = line.action == ScriptAction::WaitFor;
+                const std::string within = " within " + std::to_string(line.frames) + " frames";
+                if (line.frames == 0) Fail(waitFor ? "no such button or text is shown" : "no shown text contains it");
+                else Fail(waitFor ? "no such button or text showed" + within : "no shown text contained it" + within);
+                return false;
+            }
+            ++framesOnLine_;
+            return false;
+        case ScriptAction::Shot:
+            if (Windowed()) {
+                // Pictures are read back from the screen from the first shot on.
+                RenderDevice::Current().KeepFrames(true);
+                shotWaiting_ = true;
+                return false;
+            }
+            Log::Info(Where(line) + "no window in a headless run, so no picture for " + line.name);
+            Next();
+            return true;
+    }
+    return false;
 }
 
 void ScriptRunner::TellIfDone() {

@@ -37,6 +37,9 @@ public:
 
 private:
     const ScriptLine& Current() const { return script_.Lines()[index_]; }
+    // Runs the current line's part of this step; true when the next line may follow in
+    // the same step, false when this step must pass first.
+    bool RunLine();
     void Next();
     void Fail(const std::string& what);
     // Whether a waiting line holds now: a shown button or a text for waitfor, a text for expect.
