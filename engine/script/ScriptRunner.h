@@ -30,7 +30,6 @@ public:
     void AfterDraw();
 
     bool Finished() const { return index_ >= script_.Lines().size() && !failed_; }
-    bool Failed() const { return failed_; }
     // The program's exit code for the script once the run has ended: 0 when every line
     // held, else 1. A script the run ended before it finished is logged as failed.
     int Close();
