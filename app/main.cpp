@@ -9,7 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
-#include "app/InterfaceFont.h"
+#include "app/GameWindow.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
@@ -64,12 +64,7 @@ int Run(const CommandLine& options) {
         headless->KeepRealTime(!options.frames && !script);
         backend = std::move(headless);
     } else {
-        engine::BackendOptions backendOptions;
-        backendOptions.title = "トルミナズ";
-        backendOptions.width = 1280;
-        backendOptions.height = 720;
-        UseInterfaceFont(backendOptions);
-        backend = engine::CreateSdlBackend(backendOptions);  // says why when it cannot
+        backend = engine::CreateSdlBackend(GameWindowOptions());  // says why when it cannot
         if (!backend) return 1;
     }
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/DemoScene.h"
-#include "app/InterfaceFont.h"
+#include "app/GameWindow.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/DrawList.h"
@@ -27,11 +27,8 @@ World* Open() {
         auto* w = new World;
         if (!std::getenv("DISPLAY")) return w;
         engine::Resources::Current().SetRoots({TORMINAZ_BUILD_ASSETS, TORMINAZ_SOURCE_ASSETS});
-        engine::BackendOptions options;
-        options.width = 1280;
-        options.height = 720;
+        engine::BackendOptions options = GameWindowOptions();
         options.vsync = false;
-        UseInterfaceFont(options);
         w->backend = engine::CreateSdlBackend(options);
         w->scenes = std::make_unique<engine::SceneManager>();
         w->scenes->Register("Heavy", [](engine::Scene& s) { DemoScene::BuildSized(s, 2000, 200); });

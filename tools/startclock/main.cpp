@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/GameScenes.h"
-#include "app/InterfaceFont.h"
+#include "app/GameWindow.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
@@ -38,13 +38,8 @@ int Measure(const std::string& scene, std::int64_t startNs) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / ("startclock-" + std::to_string(getpid()));
     engine::Platform::SetPersistentDataPath(data);
     engine::Resources::Current().SetRoots({TORMINAZ_BUILD_ASSETS, TORMINAZ_SOURCE_ASSETS});
-    engine::BackendOptions options;
-    options.title = "トルミナズ";
-    options.width = 1280;
-    options.height = 720;
-    UseInterfaceFont(options);
     const std::int64_t mainNs = NowNs();
-    auto window = engine::CreateSdlBackend(options);
+    auto window = engine::CreateSdlBackend(GameWindowOptions());
     if (!window) return 1;
     const std::int64_t windowNs = NowNs();
     TimedBackend timed(*window, scene);
