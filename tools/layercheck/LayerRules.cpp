@@ -46,13 +46,6 @@ bool IsGame(const std::string& area) { return IndexOf(kGame, area) >= 0; }
 int GameRank(const std::string& area) { return kGameRank[static_cast<std::size_t>(IndexOf(kGame, area))]; }
 int EngineRank(const std::string& area) { return IndexOf(kEngine, Split(area)[1]); }
 
-template <std::size_t N>
-std::string Order(std::string_view first, const std::array<std::string_view, N>& list) {
-    std::string out(first);
-    for (std::string_view name : list) out += (out.empty() ? "" : " < ") + std::string(name);
-    return out;
-}
-
 // The rules of a layer itself; `from` is an engine folder, "engine" (any of them, for the
 // engine's tests), a game layer, "tests/support" or "tools".
 std::string BrokenFor(const std::string& from, const std::string& to) {
@@ -131,7 +124,11 @@ std::string LayerRules::Broken(const std::string& from, const std::string& to) {
     return BrokenFor(from, to);
 }
 
-std::string LayerRules::EngineOrder() { return Order("", kEngine); }
+std::string LayerRules::EngineOrder() {
+    std::string out;
+    for (std::string_view name : kEngine) out.append(out.empty() ? "" : " < ").append(name);
+    return out;
+}
 std::string LayerRules::GameOrder() {
     std::string out = "engine";
     for (std::size_t i = 0; i < kGame.size(); ++i)
