@@ -11,9 +11,9 @@ public:
     // The floors the generation, the 3D view and the minimap serve, as the table loads them:
     // a map size of 4 to 32 (the grid's side is the size raised to even, so at most 32 x 32
     // cells) and at least 4 rooms; the generation cuts a larger count to (side / 2)^2, one
-    // room per cell of even row and column. Four
-    // rooms joined by corridors open at least seven cells with a dead end or a corner among
-    // them: the stairs, a boss, one cell for each of the four facility draws and the start.
+    // room per cell of even row and column. Four rooms joined by corridors open at least
+    // seven cells with a dead end or a corner among them: the stairs, a boss, one cell for
+    // each of the four facility draws and the start.
     static constexpr int kMinMapSize = 4;
     static constexpr int kMaxMapSize = 32;
     static constexpr int kMinRooms = 4;
@@ -21,8 +21,6 @@ public:
     static constexpr int SideOf(int mapSize) { return mapSize % 2 == 1 ? mapSize + 1 : mapSize; }
     static constexpr int kMinSide = kMinMapSize + kMinMapSize % 2;
     static constexpr int kMaxSide = kMaxMapSize + kMaxMapSize % 2;
-    // The most rooms a floor of that map size can hold.
-    static constexpr int MaxRooms(int mapSize) { return (SideOf(mapSize) / 2) * (SideOf(mapSize) / 2); }
 
     FloorDef() = default;
     FloorDef(int mapSize, int roomNum, int exRoom, bool fillMap, int maxRarity,

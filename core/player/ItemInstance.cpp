@@ -120,8 +120,6 @@ int ItemInstance::CountUsedMemorySlots() const {
                                           [](const std::string& id) { return !id.empty(); }));
 }
 
-void ItemInstance::RollMemorySlots() { RollMemorySlots(engine::Random::Rules()); }
-
 void ItemInstance::RollMemorySlots(engine::Random& random) {
     const ItemDef* def = GetDef();
     if (!def) return;

@@ -62,8 +62,8 @@ public:
     // Usable memory slots, first pulled into 0..9.
     int GetMemorySlotCount();
     int CountUsedMemorySlots() const;
+    // Draws the usable memory slots from the definition's range.
     void RollMemorySlots(engine::Random& random);
-    void RollMemorySlots();
 
     // Adds to the stack up to 10 and returns what did not fit.
     int AddStack(int n);

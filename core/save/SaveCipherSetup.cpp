@@ -25,13 +25,18 @@ std::string DecodedBytes(const engine::Settings& settings, const std::string& na
     return "";
 }
 
-// The hidden text of a setting decoded with the key blob; the first fault found otherwise.
-std::string Decode(const engine::Settings& settings, const std::string& name, std::string& text) {
+// Sets the hidden-text decoder's key blob from the settings; the fault when it cannot.
+std::string SetKeyBlob(const engine::Settings& settings) {
     std::string blob;
     if (std::string fault = DecodedBytes(settings, SaveCipherSetup::kKeyBlobSetting, blob); !fault.empty())
         return fault;
     if (!HiddenStringDecoder::SetKeyBlob(blob))
         return Quoted(SaveCipherSetup::kKeyBlobSetting) + " is not a key blob of 148 bytes";
+    return "";
+}
+
+// The hidden text of a setting, decoded with the key blob already set; the fault otherwise.
+std::string DecodeBlocks(const engine::Settings& settings, const std::string& name, std::string& text) {
     std::string blocks;
     if (std::string fault = DecodedBytes(settings, name, blocks); !fault.empty()) return fault;
     if (blocks.empty() || blocks.size() % HiddenStringDecoder::blockSize != 0)
@@ -44,7 +49,9 @@ std::string Decode(const engine::Settings& settings, const std::string& name, st
 
 std::optional<std::string> SaveCipherSetup::DecodeSetting(const engine::Settings& settings, const std::string& name) {
     std::string text;
-    if (std::string fault = Decode(settings, name, text); !fault.empty()) {
+    std::string fault = SetKeyBlob(settings);
+    if (fault.empty()) fault = DecodeBlocks(settings, name, text);
+    if (!fault.empty()) {
         engine::Log::Error(fault);
         return std::nullopt;
     }
@@ -53,9 +60,10 @@ std::optional<std::string> SaveCipherSetup::DecodeSetting(const engine::Settings
 
 std::string SaveCipherSetup::Prepare(const engine::Settings& settings, bool removeCarets) {
     // The first fault is the one told: a missing key blob would spoil both texts alike.
+    if (std::string fault = SetKeyBlob(settings); !fault.empty()) return fault;
     std::string iv, key;
-    if (std::string fault = Decode(settings, kIvSetting, iv); !fault.empty()) return fault;
-    if (std::string fault = Decode(settings, kKeySetting, key); !fault.empty()) return fault;
+    if (std::string fault = DecodeBlocks(settings, kIvSetting, iv); !fault.empty()) return fault;
+    if (std::string fault = DecodeBlocks(settings, kKeySetting, key); !fault.empty()) return fault;
     if (removeCarets) {
         iv = MasterDataTables::RemUes(iv);
         key = MasterDataTables::RemUes(key);

@@ -9,18 +9,15 @@
 namespace {
 constexpr double kLoadedProgress = 0.9;
 constexpr const char* kFallbackScene = "TitleScene";
-constexpr const char* kStepNames[] = {"START", "WAITING", "DONE"};
 }  // namespace
 
-void AsyncLoadRoutine::SetStep(int next) {
-    if (next == step_) return;
+void AsyncLoadRoutine::SetStep(LoadStep next) {
     const engine::LoadOperation* op = master_.loadOperation.get();
-    StateLog::Change("LoadSceneMaster", kStepNames[step_], kStepNames[next], op ? op->SceneName() : std::string());
-    step_ = next;
+    StateLog::Set("LoadSceneMaster", step_, next, op ? op->SceneName() : std::string());
 }
 
 bool AsyncLoadRoutine::Step() {
-    if (step_ == 0) {
+    if (step_ == LoadStep::START) {
         engine::SceneManager& scenes = master_.Scenes();
         const MasterGameData* data = MasterGameData::It();
         std::string target = data ? data->nextSceneName : std::string();
@@ -31,15 +28,15 @@ bool AsyncLoadRoutine::Step() {
         }
         master_.loadOperation = scenes.LoadSceneInBackground(target);
         if (!master_.loadOperation) {
-            SetStep(2);
+            SetStep(LoadStep::DONE);
             return false;
         }
     }
     if (master_.loadOperation->Progress() < kLoadedProgress) {
-        SetStep(1);
+        SetStep(LoadStep::WAITING);
         return true;
     }
     master_.loadOperation->AllowActivation();
-    SetStep(2);
+    SetStep(LoadStep::DONE);
     return false;
 }

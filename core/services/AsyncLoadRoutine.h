@@ -3,22 +3,27 @@
 // step then waits until the load reports 0.9 (loaded, waiting to activate) and allows it.
 // Its steps are the loading scene's states in the log: START, WAITING, DONE.
 #pragma once
+#include <string_view>
+
 #include "engine/core/Routine.h"
 
 class LoadSceneMaster;
+
+enum class LoadStep { START, WAITING, DONE };
+inline std::string_view StateName(LoadStep s) {
+    return s == LoadStep::START ? "START" : s == LoadStep::WAITING ? "WAITING" : "DONE";
+}
 
 class AsyncLoadRoutine : public engine::Routine {
 public:
     explicit AsyncLoadRoutine(LoadSceneMaster& master) : master_(master) {}
 
     bool Step() override;
-    // 0 before the first step, 1 while waiting, 2 once finished.
-    int StepNumber() const { return step_; }
 
 private:
     // Moves to the step, logging the change as the loading scene's state.
-    void SetStep(int next);
+    void SetStep(LoadStep next);
 
     LoadSceneMaster& master_;
-    int step_ = 0;
+    LoadStep step_ = LoadStep::START;
 };

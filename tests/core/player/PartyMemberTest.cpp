@@ -247,10 +247,11 @@ TEST_F(PartyMemberTest, EquipmentChangesAndHp) {
     EXPECT_EQ(member.GetHp(), 40);
 
     std::string logged;
-    const auto sink = engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { logged = text; });
-    member.Equip(3, Gear("sword"), false);
-    member.Unequip(-1);
-    engine::Log::SetSink(sink);
+    {
+        engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view text) { logged = text; });
+        member.Equip(3, Gear("sword"), false);
+        member.Unequip(-1);
+    }
     EXPECT_NE(logged.find("Unequip"), std::string::npos);
     for (const ItemInstance& item : member.GetEquip()) EXPECT_TRUE(item.IsEmpty());
 

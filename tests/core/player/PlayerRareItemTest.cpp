@@ -43,7 +43,7 @@ TEST(PlayerRareItemTest, CategoryBucketsAndRankFallback) {
     };
     PlayerTestGame game;
     std::string log;
-    auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { log += line; });
+    const engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view line) { log += line; });
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "rank " << c.rank << " to " << c.id);
         engine::ScriptedRandom draws;
@@ -56,7 +56,6 @@ TEST(PlayerRareItemTest, CategoryBucketsAndRankFallback) {
         }
         EXPECT_EQ(draws.Remaining(), 0u);
     }
-    engine::Log::SetSink(previous);
     EXPECT_NE(log.find("rank 92"), std::string::npos);
 }
 

@@ -61,12 +61,6 @@ std::string Describe(const PlayerState& s) {
 
 class PlayerSaveTest : public ::testing::Test {
 protected:
-    PlayerSaveTest() {
-        previousSink_ =
-            engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log_ += std::string(line) + "\n"; });
-    }
-    ~PlayerSaveTest() override { engine::Log::SetSink(previousSink_); }
-
     // A state read from the given store.
     std::unique_ptr<PlayerState> Read(SaveDataBase& store) {
         auto state = std::make_unique<PlayerState>(store, world_.Defs());
@@ -76,7 +70,7 @@ protected:
 
     PlayerTestWorld world_;
     std::string log_;
-    engine::Log::Sink previousSink_;
+    engine::ScopedLogSink sink_{[this](engine::LogLevel, std::string_view line) { log_ += std::string(line) + "\n"; }};
 };
 
 TEST_F(PlayerSaveTest, FullRoundTripThroughTheFileKeepsEveryField) {

@@ -53,10 +53,11 @@ TEST(PlayerStateTest, TheCellUnderThePlayer) {
     EXPECT_EQ(&s.GetNowMapData(), &s.GetMapdata()[8][2]);
 
     std::string log;
-    auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { log += line; });
-    s.GetDataPD().SetPx(5);
-    s.GetNowMapData().kind = CellKind::BOX;  // a scratch cell, not outside the grid
-    engine::Log::SetSink(previous);
+    {
+        engine::ScopedLogSink sink([&](engine::LogLevel, std::string_view line) { log += line; });
+        s.GetDataPD().SetPx(5);
+        s.GetNowMapData().kind = CellKind::BOX;  // a scratch cell, not outside the grid
+    }
     EXPECT_NE(log.find("outside the grid"), std::string::npos);
     EXPECT_EQ(s.GetNowMapData().kind, CellKind::NONE);
 }

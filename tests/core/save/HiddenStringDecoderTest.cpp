@@ -127,10 +127,8 @@ protected:
     void SetUp() override {
         savedIv_ = SaveCipher::iv;
         savedKey_ = SaveCipher::key;
-        previousSink_ = engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log_ += std::string(line) + "\n"; });
     }
     void TearDown() override {
-        engine::Log::SetSink(previousSink_);
         SaveCipher::iv = savedIv_;
         SaveCipher::key = savedKey_;
     }
@@ -139,7 +137,7 @@ protected:
 
 private:
     std::string savedIv_, savedKey_;
-    engine::Log::Sink previousSink_;
+    engine::ScopedLogSink sink_{[this](engine::LogLevel, std::string_view line) { log_ += std::string(line) + "\n"; }};
 };
 
 TEST_F(SaveCipherSetupTest, ShippedSettingsGiveTheCipherTextsAndTheAddresses) {

@@ -38,16 +38,12 @@ struct Sample {
 class SaveDataTest : public ::testing::Test {
 protected:
     SaveDataTest() : store_("/nonexistent/folder/for/saves", "Qev") {}
-    void SetUp() override {
-        previousSink_ = engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log_ += std::string(line) + "\n"; });
-    }
-    void TearDown() override { engine::Log::SetSink(previousSink_); }
 
     SaveDataBase store_;
     std::string log_;
 
 private:
-    engine::Log::Sink previousSink_;
+    engine::ScopedLogSink sink_{[this](engine::LogLevel, std::string_view line) { log_ += std::string(line) + "\n"; }};
 };
 
 }  // namespace

@@ -68,10 +68,8 @@ protected:
         savedKey_ = SaveCipher::key;
         SaveCipher::iv = "iv for the tests";
         SaveCipher::key = "key for tests 16";
-        previousSink_ = engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log_ += std::string(line) + "\n"; });
     }
     void TearDown() override {
-        engine::Log::SetSink(previousSink_);
         SaveCipher::iv = savedIv_;
         SaveCipher::key = savedKey_;
         fs::remove_all(folder_);
@@ -95,7 +93,7 @@ protected:
 
 private:
     std::string savedIv_, savedKey_;
-    engine::Log::Sink previousSink_;
+    engine::ScopedLogSink sink_{[this](engine::LogLevel, std::string_view line) { log_ += std::string(line) + "\n"; }};
 };
 
 }  // namespace
