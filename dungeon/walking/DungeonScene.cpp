@@ -23,6 +23,7 @@
 #include "engine/res/Sprites.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -42,7 +43,7 @@ namespace {
 
 using Controller = engine::Ref<SCmng_dungeon>;
 
-constexpr glm::vec2 kCanvasSize{960.0f, 540.0f};
+constexpr glm::vec2 kCanvasSize{engine::Canvas::kWidth, engine::Canvas::kHeight};
 
 // The HUD along the top left (the minimap holds the top right).
 constexpr glm::vec2 kFloorPanelAt{-370.0f, 232.0f};
