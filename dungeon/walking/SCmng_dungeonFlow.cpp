@@ -95,8 +95,7 @@ void SCmng_dungeon::OnStart() {
     UpdateTouchAreas();
 
     // The new floor's position and grid reach the file at once, with the rest of the state.
-    p.StoreAll();
-    SaveData::Save();
+    ALLSAVE();
 
     record = &p.record;
     if (record->ReachMaxFloor() < at.GetNowFloor() + 1) record->ReachMaxFloor(at.GetNowFloor() + 1);
