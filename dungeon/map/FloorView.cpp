@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "dungeon/map/BlockTemplates.h"
 #include "dungeon/map/DungeonMaterials.h"
 #include "dungeon/map/MapChipTemplate.h"
 #include "dungeon/map/MapManager.h"
 #include "dungeon/map/SignTemplate.h"
+#include "dungeon/walking/WalkGeometry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -80,7 +80,6 @@ MapManager& FloorView::Build(engine::Scene& scene, PlayerState* player, MasterDa
 }
 
 void FloorView::PlaceCamera(engine::Transform& camera, int row, int column, int facing) {
-    camera.SetPosition({BlockTemplates::kCellSize * static_cast<float>(column), kEyeHeight,
-                        -BlockTemplates::kCellSize * static_cast<float>(row)});
-    camera.SetEulerAngles({-90.0f + 90.0f * static_cast<float>(facing), 0.0f, 0.0f});
+    camera.SetPosition(WalkGeometry::CellPosition(row, column));
+    camera.SetEulerAngles({WalkGeometry::FacingYaw(facing), 0.0f, 0.0f});
 }

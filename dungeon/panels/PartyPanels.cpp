@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "menus/kit/WindowSkin.h"
 
 using engine::AnimationClip;
 using engine::AnimKey;
@@ -71,27 +72,13 @@ std::shared_ptr<const AnimationClip> Make(const char* name, float length,
     return clip;
 }
 
-engine::SceneObject& Element(engine::SceneObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
-    engine::SceneObject& o = parent.CreateChild(name);
-    o.AddComponent<engine::RectTransform>(size).SetLocalPosition(position);
-    return o;
-}
-
 // A picture that takes no presses of its own (a press on it reaches the panel's button).
 engine::Image& Picture(engine::SceneObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
                        const char* sprite) {
-    auto& image = Element(parent, name, position, size).AddComponent<engine::Image>();
+    auto& image = WindowSkin::Element(parent, name, position, size).AddComponent<engine::Image>();
     if (sprite) image.sprite = engine::Sprites::Load(sprite);
     image.raycastTarget = false;
     return image;
-}
-
-engine::Text& Label(engine::SceneObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
-                    engine::TextAnchor alignment) {
-    auto& text = Element(parent, name, position, size).AddComponent<engine::Text>("", PartyPanels::kTextSize);
-    text.alignment = alignment;
-    text.raycastTarget = false;
-    return text;
 }
 
 void PanelController(engine::Animator& a) {
@@ -185,11 +172,11 @@ std::string PartyPanels::PanelName(int slot) {
 glm::vec2 PartyPanels::PanelPosition(int slot) { return {kPanelX[slot], kBottomRowY}; }
 
 StatusVisualManager& PartyPanels::BuildPanel(engine::SceneObject& canvas, int slot, PlayerState* player) {
-    engine::SceneObject& root = Element(canvas, PanelName(slot), PanelPosition(slot), kPanelSize);
+    engine::SceneObject& root = WindowSkin::Element(canvas, PanelName(slot), PanelPosition(slot), kPanelSize);
     root.AddComponent<engine::Button>();
     PanelController(root.AddComponent<engine::Animator>());
 
-    engine::SceneObject& body = Element(root, kBody, {0.0f, 0.0f}, kPanelSize);
+    engine::SceneObject& body = WindowSkin::Element(root, kBody, {0.0f, 0.0f}, kPanelSize);
     body.AddComponent<engine::Image>().sprite = engine::Sprites::Load("image/ui/panel");
 
     auto& svm = root.AddComponent<StatusVisualManager>();
@@ -205,9 +192,9 @@ StatusVisualManager& PartyPanels::BuildPanel(engine::SceneObject& canvas, int sl
         place.SetEnabled(false);
         svm.img_badst[static_cast<std::size_t>(k)] = &place;
     }
-    Label(body, "HPText", kHpTextPos, kHpTextSize, engine::TextAnchor::MiddleRight);
+    WindowSkin::Label(body, "HPText", "", kHpTextPos, kHpTextSize, kTextSize, engine::TextAnchor::MiddleRight);
 
-    engine::SceneObject& bar = Element(body, "HPBar", kBarPos, kBarFillSize);
+    engine::SceneObject& bar = WindowSkin::Element(body, "HPBar", kBarPos, kBarFillSize);
     Picture(bar, "Back", {0.0f, 0.0f}, kBarBackSize, "image/ui/hpbar_back");
     engine::Image& fill = Picture(bar, "Fill", {0.0f, 0.0f}, kBarFillSize, "image/ui/hpbar_fill");
     bar.AddComponent<engine::Slider>().SetFill(fill.Object().GetComponent<engine::RectTransform>());
@@ -218,7 +205,8 @@ StatusVisualManager& PartyPanels::BuildPanel(engine::SceneObject& canvas, int sl
     svm.img_highlight = &highlight;
 
     engine::Image& balloon = Picture(root, "Balloon", {0.0f, kBalloonY}, kBalloonSize, "image/dungeon/sp_balloon");
-    engine::Text& talk = Label(balloon.Object(), "Text", kTalkPos, kTalkSize, engine::TextAnchor::MiddleCenter);
+    engine::Text& talk =
+        WindowSkin::Label(balloon.Object(), "Text", "", kTalkPos, kTalkSize, kTextSize, engine::TextAnchor::MiddleCenter);
     talk.color = kTalkColor;
     engine::Animator& move = balloon.Object().AddComponent<engine::Animator>();
     move.AddState("hidden").AddState(Svm::kTriggerMove, BalloonClip());
@@ -242,7 +230,7 @@ PartyPanels::Built PartyPanels::Build(engine::SceneObject& canvas, PlayerState* 
     Built built;
     for (int slot = 0; slot < kPanels; ++slot) built.svm[static_cast<std::size_t>(slot)] = &BuildPanel(canvas, slot, player);
 
-    engine::SceneObject& numbers = Element(canvas, kNumbersName, {0.0f, 0.0f}, {engine::Canvas::kWidth, engine::Canvas::kHeight});
+    engine::SceneObject& numbers = WindowSkin::Element(canvas, kNumbersName, {0.0f, 0.0f}, {engine::Canvas::kWidth, engine::Canvas::kHeight});
     auto& hpTex = numbers.AddComponent<HPTexManager>();
     hpTex.player = player;
     built.hpTex = &hpTex;

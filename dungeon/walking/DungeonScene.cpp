@@ -23,6 +23,7 @@
 #include "engine/res/Sprites.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -42,7 +43,7 @@ namespace {
 
 using Controller = engine::Ref<SCmng_dungeon>;
 
-constexpr glm::vec2 kCanvasSize{960.0f, 540.0f};
+constexpr glm::vec2 kCanvasSize{engine::Canvas::kWidth, engine::Canvas::kHeight};
 
 // The HUD along the top left (the minimap holds the top right).
 constexpr glm::vec2 kFloorPanelAt{-370.0f, 232.0f};
@@ -60,10 +61,6 @@ constexpr float kZoneY = 20.0f;
 constexpr glm::vec2 kFrontZoneSize{560.0f, 300.0f};
 constexpr glm::vec2 kWalkButtonSize{80.0f, 80.0f};
 
-// The menu sheet's space has its centre on the canvas's bottom edge, so that the menu
-// stands at the bottom right beside the panels and unfolds downwards from button 0.
-constexpr glm::vec2 kBackdropClosedAt{416.0f, 240.0f};
-constexpr glm::vec2 kBackdropClosedSize{120.0f, 50.0f};
 constexpr float kMenuButtonPitch = 58.0f;
 // The buttons stand a little left of the backdrop's centre, so that the wider ones stay
 // on the canvas.
@@ -159,14 +156,15 @@ void BuildMenuButtons(engine::SceneObject& canvas, SCmng_dungeon& scm) {
     scm.rt_sheet_bts_menu = &rect;
 
     engine::Image& backdrop =
-        Picture(sheet, DungeonScene::kMenuBackdrop, "image/dungeon/btarea", kBackdropClosedAt, kBackdropClosedSize);
+        Picture(sheet, DungeonScene::kMenuBackdrop, "image/dungeon/btarea", DungeonScene::kBackdropClosedAt,
+                DungeonScene::kBackdropClosedSize);
     backdrop.raycastTarget = false;
     scm.btarea = &backdrop;
 
     const char* captions[] = {"メニュー", "アイテム", "ステータス", "設定"};
     for (std::size_t i = 0; i < std::size(captions); ++i) {
         const glm::vec2 at =
-            kBackdropClosedAt + glm::vec2(kMenuButtonShift, -kMenuButtonPitch * static_cast<float>(i));
+            DungeonScene::kBackdropClosedAt + glm::vec2(kMenuButtonShift, -kMenuButtonPitch * static_cast<float>(i));
         scm.bts_menu.push_back(
             &WindowSkin::Button(sheet, DungeonScene::kMenuButtons[i], captions[i], at, DungeonScene::kMenuButtonSize));
     }

@@ -38,6 +38,13 @@ public:
     static constexpr const char* kMenuButtons[] = {"bt_menu", "bt_item", "bt_status", "bt_system"};
     // Wide enough for "ステータス" on one line at the body text size.
     static constexpr glm::vec2 kMenuButtonSize{128.0f, 50.0f};
+    // The menu's backdrop behind button 0 alone, and unfolded behind all the buttons. The
+    // menu sheet's space has its centre on the canvas's bottom edge, so that the menu stands
+    // at the bottom right beside the panels and unfolds downwards from button 0.
+    static constexpr glm::vec2 kBackdropClosedAt{416.0f, 240.0f};
+    static constexpr glm::vec2 kBackdropClosedSize{120.0f, 50.0f};
+    static constexpr glm::vec2 kBackdropOpenAt{416.0f, 142.0f};
+    static constexpr glm::vec2 kBackdropOpenSize{120.0f, 245.0f};
 
     // The scene over the given player state and tables (the game's own when none).
     static void Build(engine::Scene& scene, PlayerState* player = nullptr, MasterDataTables* data = nullptr);

@@ -6,9 +6,10 @@
 #include "engine/res/Sprites.h"
 #include "engine/ui/AnimationClip.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "menus/kit/WindowSkin.h"
 
 using engine::AnimProperty;
 
@@ -34,20 +35,16 @@ std::shared_ptr<const engine::AnimationClip> EncountBanner::ActClip() {
 }
 
 EncountManager& EncountBanner::Build(engine::SceneObject& canvas) {
-    engine::SceneObject& root = canvas.CreateChild(kName);
-    root.AddComponent<engine::RectTransform>(glm::vec2(960.0f, 540.0f));
+    engine::SceneObject& root =
+        WindowSkin::Element(canvas, kName, {0.0f, 0.0f}, {engine::Canvas::kWidth, engine::Canvas::kHeight});
 
-    engine::SceneObject& band = root.CreateChild(kBand);
-    band.AddComponent<engine::RectTransform>(kBandSize).SetLocalPosition({kOffLeft, kBandY});
+    engine::SceneObject& band = WindowSkin::Element(root, kBand, {kOffLeft, kBandY}, kBandSize);
     auto& image = band.AddComponent<engine::Image>();
     image.sprite = engine::Sprites::Load(kBandPicture);
     image.raycastTarget = false;  // the banner passes over the screen without taking presses
 
-    engine::SceneObject& label = band.CreateChild(kText);
-    label.AddComponent<engine::RectTransform>(kBandSize);
-    auto& text = label.AddComponent<engine::Text>("", kTextSize);
-    text.alignment = engine::TextAnchor::MiddleCenter;
-    text.raycastTarget = false;
+    engine::Text& text =
+        WindowSkin::Label(band, kText, "", {0.0f, 0.0f}, kBandSize, kTextSize, engine::TextAnchor::MiddleCenter);
 
     auto& animator = root.AddComponent<engine::Animator>();
     animator.AddState("idle").AddState(kTrigger, ActClip());

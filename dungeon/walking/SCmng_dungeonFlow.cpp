@@ -11,6 +11,7 @@
 #include "dungeon/map/MapManager.h"
 #include "dungeon/panels/DamageTextScript.h"
 #include "dungeon/panels/StatusVisualManager.h"
+#include "dungeon/walking/DungeonScene.h"
 #include "dungeon/walking/EncountManager.h"
 #include "dungeon/walking/SCmng_dungeon.h"
 #include "dungeon/walking/SceneSound.h"
@@ -94,8 +95,7 @@ void SCmng_dungeon::OnStart() {
     UpdateTouchAreas();
 
     // The new floor's position and grid reach the file at once, with the rest of the state.
-    p.StoreAll();
-    SaveData::Save();
+    ALLSAVE();
 
     record = &p.record;
     if (record->ReachMaxFloor() < at.GetNowFloor() + 1) record->ReachMaxFloor(at.GetNowFloor() + 1);
@@ -369,8 +369,8 @@ void SCmng_dungeon::OpenClose_menu() {
     menuOpen = true;
     if (btarea)
         if (auto* rect = btarea->GetComponent<engine::RectTransform>()) {
-            rect->SetLocalPosition({416.0f, 142.0f});
-            rect->SetSize({120.0f, 245.0f});
+            rect->SetLocalPosition(DungeonScene::kBackdropOpenAt);
+            rect->SetSize(DungeonScene::kBackdropOpenSize);
         }
     SceneSound::SE("pi");
 }
@@ -383,8 +383,8 @@ void SCmng_dungeon::Close_menu() {
     menuOpen = false;
     if (btarea)
         if (auto* rect = btarea->GetComponent<engine::RectTransform>()) {
-            rect->SetLocalPosition({416.0f, 240.0f});
-            rect->SetSize({120.0f, 50.0f});
+            rect->SetLocalPosition(DungeonScene::kBackdropClosedAt);
+            rect->SetSize(DungeonScene::kBackdropClosedSize);
         }
     SceneSound::SE("cancel");
 }

@@ -1,10 +1,12 @@
 #include "dungeon/walking/WalkGeometry.h"
 
+#include "dungeon/map/BlockTemplates.h"
 #include "dungeon/map/FloorView.h"
 #include "engine/core/Transform.h"
 
 glm::vec3 WalkGeometry::CellPosition(int row, int column) {
-    return {2.0f * static_cast<float>(column), FloorView::kEyeHeight, -2.0f * static_cast<float>(row)};
+    return {BlockTemplates::kCellSize * static_cast<float>(column), FloorView::kEyeHeight,
+            -BlockTemplates::kCellSize * static_cast<float>(row)};
 }
 
 std::optional<CellPos> WalkGeometry::Ahead(const std::vector<std::vector<MapCell>>& grid, int row, int column,

@@ -10,12 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/data/GameDataLookup.h"
-#include "core/data/MasterDataFiles.h"
 #include "core/data/MasterDataTables.h"
 #include "core/player/PlayerState.h"
-#include "core/save/SaveCipher.h"
-#include "core/save/SaveData.h"
 #include "core/services/SoundManager.h"
 #include "dungeon/map/BlockTemplates.h"
 #include "dungeon/map/MapChipTemplate.h"
@@ -23,11 +19,8 @@
 #include "dungeon/panels/DamageTextTemplate.h"
 #include "dungeon/walking/DungeonScene.h"
 #include "dungeon/walking/SCmng_dungeon.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/platform/UrlOpener.h"
-#include "engine/res/AudioClip.h"
-#include "engine/res/Resources.h"
 #include "engine/res/Templates.h"
 #include "support/HeadlessDriver.h"
 #include "coresupport/GameServicesFixture.h"

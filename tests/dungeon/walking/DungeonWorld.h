@@ -5,17 +5,12 @@
 // recordings, so that the effects played can be heard. No fader and no banner: floor
 // changes run at once and an encounter goes straight to the battle's state.
 #pragma once
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/data/GameDataLookup.h"
-#include "core/data/MasterDataFiles.h"
 #include "core/data/MasterDataTables.h"
 #include "core/player/PlayerState.h"
-#include "core/save/SaveCipher.h"
-#include "core/save/SaveData.h"
 #include "core/services/SoundManager.h"
 #include "dungeon/map/BlockTemplates.h"
 #include "dungeon/map/FloorView.h"
@@ -25,12 +20,7 @@
 #include "dungeon/panels/DamageTextTemplate.h"
 #include "dungeon/panels/PartyPanels.h"
 #include "dungeon/walking/SCmng_dungeon.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
-#include "engine/render/Camera.h"
-#include "engine/res/AudioClip.h"
-#include "engine/res/Resources.h"
 #include "engine/res/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
