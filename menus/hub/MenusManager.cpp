@@ -537,9 +537,11 @@ void MenusManager::SetSelCharaNum(int slot) {
     }
 }
 
-void MenusManager::DeleteHLsvm() {
-    for (StatusVisualManager* panel : svm)
-        if (panel) panel->SetHighLight(false);
+void MenusManager::DeleteHLsvm() { HighlightOnly(-1); }
+
+void MenusManager::HighlightOnly(int slot) {
+    for (std::size_t i = 0; i < svm.size(); ++i)
+        if (svm[i]) svm[i]->SetHighLight(static_cast<int>(i) == slot);
 }
 
 void MenusManager::UpdateSVM() {

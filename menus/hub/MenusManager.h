@@ -115,6 +115,8 @@ public:
     // ---- portrait taps and small operations ----
     void SetSelCharaNum(int slot);
     void DeleteHLsvm();
+    // Highlights the party panel of that slot and no other (none for a slot outside the party).
+    void HighlightOnly(int slot);
     void UpdateSVM();
     SCmng_dungeon* GetScm() const { return scm; }
     ForgeWindowManager* GetFwm() const { return fwm; }

@@ -15,7 +15,9 @@ void Window_info::OnCreate() {
     if (text) text->SetEnabled(false);
 }
 
-void Window_info::OnStart() {
+void Window_info::OnStart() { HideAnswers(); }
+
+void Window_info::HideAnswers() {
     for (Bt_default* b : {bt_yes, bt_no, bt_three})
         if (b) b->SetVisible(false);
 }
@@ -27,8 +29,7 @@ void Window_info::Open(const std::string& message) {
         text->SetEnabled(true);
     }
     if (image) image->SetEnabled(true);
-    for (Bt_default* b : {bt_yes, bt_no, bt_three})
-        if (b) b->SetVisible(false);
+    HideAnswers();
 }
 
 void Window_info::Open_time(const std::string& message, int seconds) {
@@ -51,8 +52,7 @@ void Window_info::ForceClose() {
     frameCount = 0;
     if (image) image->SetEnabled(false);
     if (text) text->SetEnabled(false);
-    for (Bt_default* b : {bt_yes, bt_no, bt_three})
-        if (b) b->SetVisible(false);
+    HideAnswers();
 }
 
 bool Window_info::IsOpen() const { return image && image->IsEnabled(); }

@@ -35,4 +35,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+
+private:
+    void HideAnswers();
 };

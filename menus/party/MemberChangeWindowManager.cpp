@@ -13,11 +13,7 @@ void MemberChangeWindowManager::OnCreate() {
 void MemberChangeWindowManager::OnUpdate() { core.Tick(); }
 
 void MemberChangeWindowManager::ShowSelection() {
-    if (!core.menus) return;
-    for (int i = 0; i < PlayerState::kPartySize; ++i) {
-        StatusVisualManager* panel = core.menus->svm[static_cast<std::size_t>(i)];
-        if (panel) panel->SetHighLight(i == selNum);
-    }
+    if (core.menus) core.menus->HighlightOnly(selNum);
 }
 
 void MemberChangeWindowManager::SetAppear() {

@@ -2,7 +2,6 @@
 
 #include "core/player/PlayerState.h"
 #include "core/services/SoundManager.h"
-#include "dungeon/panels/StatusVisualManager.h"
 #include "menus/hub/MenusManager.h"
 
 void StatusWindowManager::OnCreate() {
@@ -43,10 +42,7 @@ void StatusWindowManager::SetSelCnum(int k) {
 void StatusWindowManager::UpdateStatus() {
     if (!core.menus) return;
     selcnum = core.menus->SelCharaNum;
-    for (int i = 0; i < PlayerState::kPartySize; ++i) {
-        StatusVisualManager* panel = core.menus->svm[static_cast<std::size_t>(i)];
-        if (panel) panel->SetHighLight(i == selcnum);
-    }
+    core.menus->HighlightOnly(selcnum);
 }
 
 void StatusWindowManager::UpdateOnesPSkill() {

@@ -6,10 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "menus/kit/Bt_default.h"
 #include "menus/kit/WindowSkin.h"
 
@@ -22,11 +19,8 @@ void PlaceholderScene::Build(engine::Scene& scene) {
 
     engine::SceneObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
-    engine::SceneObject& label = canvas.CreateChild("SceneName");
-    label.AddComponent<engine::RectTransform>(glm::vec2{800.0f, 200.0f});
-    auto& text = label.AddComponent<engine::Text>(Caption(scene.Name()), 24.0f);
-    text.alignment = engine::TextAnchor::MiddleCenter;
-    text.raycastTarget = false;
+    WindowSkin::Label(canvas, "SceneName", Caption(scene.Name()), {0.0f, 0.0f}, {800.0f, 200.0f},
+                      WindowSkin::kTextSize, engine::TextAnchor::MiddleCenter);
 
     // Until the title screen stands, its placeholder leads into the dungeon.
     if (scene.Name() == kTitleScene) {

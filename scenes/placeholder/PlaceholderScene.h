@@ -2,7 +2,6 @@
 // text that says which scene it is, so that scene changes already arrive somewhere. The
 // title's placeholder also has a start button that leads into the dungeon.
 #pragma once
-#include <functional>
 #include <string>
 
 namespace engine {
