@@ -57,3 +57,9 @@ void MasterPlayerData::OnDestroy() { Release(); }
 void MasterPlayerData::Release() {
     if (state_ && &PlayerContext::Current() == state_.get()) PlayerContext::Install(nullptr);
 }
+
+PlayerState* MasterPlayerData::StateOr(PlayerState* given) {
+    if (given) return given;
+    MasterPlayerData* master = It();
+    return master && master->HasState() ? &master->State() : nullptr;
+}

@@ -19,6 +19,10 @@ public:
     const PlayerState& State() const;
     bool HasState() const { return state_ != nullptr; }
 
+    // The player state a scene part was given, else the one of the run; none (logged when
+    // there is no master player data) when neither exists.
+    static PlayerState* StateOr(PlayerState* given);
+
     // The settings' music and effect volumes from 0 to 1; the new-game ones without a state.
     float GetVol_BGM() const;
     float GetVol_SE() const;

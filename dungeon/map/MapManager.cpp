@@ -37,9 +37,7 @@ std::string At(const MapCell& cell) {
 // ---------------------------------------------------------------- creation
 
 void MapManager::OnCreate() {
-    if (!player) {
-        if (MasterPlayerData* m = MasterPlayerData::It(); m && m->HasState()) player = &m->State();
-    }
+    player = MasterPlayerData::StateOr(player);
     if (!data) data = MasterGameData::It();
     itemSprites = engine::Sprites::LoadAll(kItemSignSheet);
     blockTemplates.clear();

@@ -23,11 +23,7 @@ void HPTexManager::SetHPText(const std::string& text, glm::vec2 position, engine
     for (DamageTextScript* number : pool) {
         if (number->Acted) continue;
         number->Set(text, position, color, crit);
-        const PlayerState* state = player;
-        if (!state) {
-            MasterPlayerData* master = MasterPlayerData::It();
-            if (master && master->HasState()) state = &master->State();
-        }
+        const PlayerState* state = MasterPlayerData::StateOr(player);
         const bool fixed = state && state->mpd_systems.DmgTextFix();
         if (number->text) number->text->fontSize = fixed ? kFontSizeFixed : kFontSizeLarge;
         return;

@@ -14,11 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
-PlayerState* StatusVisualManager::State() const {
-    if (player) return player;
-    MasterPlayerData* master = MasterPlayerData::It();
-    return master && master->HasState() ? &master->State() : nullptr;
-}
+PlayerState* StatusVisualManager::State() const { return MasterPlayerData::StateOr(player); }
 
 engine::Color StatusVisualManager::HpColor(int hp, int maxHp) {
     static constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};

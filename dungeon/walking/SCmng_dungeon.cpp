@@ -2,6 +2,8 @@
 // arrival on a cell, the foot events, the encounter roll, map detection and the warps.
 #include "dungeon/walking/SCmng_dungeon.h"
 
+#include <stdexcept>
+
 #include "core/data/MasterGameData.h"
 #include "core/player/MasterPlayerData.h"
 #include "core/player/PlayerState.h"
@@ -33,7 +35,11 @@ constexpr int kItemTalkOdds = 3;
 
 // ---------------------------------------------------------------- context
 
-PlayerState& SCmng_dungeon::PlayerData() const { return player ? *player : MasterPlayerData::It()->State(); }
+PlayerState& SCmng_dungeon::PlayerData() const {
+    PlayerState* state = MasterPlayerData::StateOr(player);
+    if (!state) throw std::logic_error("SCmng_dungeon: there is no player state");
+    return *state;
+}
 
 MasterDataTables& SCmng_dungeon::Data() const {
     if (data) return *data;

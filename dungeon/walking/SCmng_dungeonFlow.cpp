@@ -306,8 +306,7 @@ void SCmng_dungeon::EndBattle() {
     ShowHud(true);
     Call_MenuBts();
     if (mapManager) mapManager->minimap_OnOff(true);
-    for (StatusVisualManager* panel : svm)
-        if (panel) panel->SetHighLight(false);
+    if (mem) mem->DeleteHLsvm();
     if (isBossBattle && p.IsBossDefeat()) {
         MapCell& cell = p.GetNowMapData();
         if (cell.kind == CellKind::BOSS) {

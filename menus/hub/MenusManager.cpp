@@ -75,10 +75,9 @@ void MenusManager::OnStart() {
 }
 
 PlayerState& MenusManager::Player() const {
-    if (player) return *player;
-    MasterPlayerData* master = MasterPlayerData::It();
-    if (!master) throw std::logic_error("MenusManager: there is no player state");
-    return master->State();
+    PlayerState* state = MasterPlayerData::StateOr(player);
+    if (!state) throw std::logic_error("MenusManager: there is no player state");
+    return *state;
 }
 
 BattleManager* MenusManager::Battle() const { return scm ? scm->btm : nullptr; }
