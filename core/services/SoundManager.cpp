@@ -110,3 +110,7 @@ void SoundManager::ChangeVolume(float bgmVolume, float seVolume) {
     if (bgmSource) bgmSource->SetVolume(bgmVolume);
     for (engine::AudioSource* source : seSources) source->SetVolume(seVolume);
 }
+
+void SoundManager::Effect(const std::string& name) {
+    if (SoundManager* sound = Find()) sound->PlaySE(name, 0.0f);
+}

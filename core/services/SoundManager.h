@@ -35,6 +35,9 @@ public:
     void StopBGM();
     // Plays the named effect after `delaySeconds`.
     void PlaySE(const std::string& name, float delaySeconds);
+    // Plays the named effect now through the run's sound manager; nothing when the scene runs
+    // without one (headless worlds that leave it out).
+    static void Effect(const std::string& name);
     // The delayed play of one scheduled effect: on the first free effect source, or dropped.
     void PlayPendingSE(const std::string& name);
     void ChangeVolume(float bgmVolume, float seVolume);

@@ -3,10 +3,11 @@
 #include "dungeon/walking/SCmng_dungeon.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "menus/kit/WindowCore.h"
 
 namespace {
 
-constexpr glm::vec2 kParked{0.0f, -600.0f};
+constexpr glm::vec2 kParked = WindowCore::kParked;
 
 }  // namespace
 

@@ -10,9 +10,7 @@ public:
     static constexpr float kMusicFadeIn = 1.5f;
     static constexpr float kMusicFadeOut = 0.6f;
 
-    static void SE(const std::string& name) {
-        if (SoundManager* sound = SoundManager::Find()) sound->PlaySE(name, 0.0f);
-    }
+    static void SE(const std::string& name) { SoundManager::Effect(name); }
     static void Music(const std::string& name) {
         if (SoundManager* sound = SoundManager::Find()) sound->PlayBGM(name, kMusicFadeIn);
     }

@@ -10,15 +10,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 #include "menus/event/EventScript.h"
+#include "menus/kit/WindowCore.h"
 
 namespace {
 
-constexpr glm::vec2 kShown{0.0f, 0.0f};
-constexpr glm::vec2 kParked{0.0f, -600.0f};
+constexpr glm::vec2 kShown = WindowCore::kShown;
+constexpr glm::vec2 kParked = WindowCore::kParked;
 
-void PlaySE(const char* name) {
-    if (SoundManager::Find()) SoundManager::It()->PlaySE(name, 0.0f);
-}
 
 void SetOn(engine::Component* part, bool on) {
     if (part) part->Object().SetActive(on);
@@ -48,7 +46,7 @@ void EventWindowClass::Set(const std::string& eventName) {
     lineIndex = 0;
     SetText();
     // A script without pages ends in the next PlusUpdate without ever being shown.
-    if (!lines.empty()) PlaySE("spot");
+    if (!lines.empty()) SoundManager::Effect("spot");
 }
 
 void EventWindowClass::LoadScript(const std::string& eventName) {
@@ -96,7 +94,7 @@ bool EventWindowClass::PlusUpdate() {
             talkEnd = true;
         } else if (tapped && frameCount > 9) {
             ++lineIndex;
-            PlaySE("pi");
+            SoundManager::Effect("pi");
             if (lineIndex >= static_cast<int>(lines.size())) {
                 Close();
                 return true;

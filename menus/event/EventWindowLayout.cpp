@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/event/EventWindowClass.h"
+#include "menus/kit/WindowCore.h"
 #include "menus/kit/WindowSkin.h"
 
 namespace {
@@ -87,7 +88,7 @@ EventWindowClass& EventWindowLayout::Build(engine::SceneObject& canvas) {
     talk.face_vekkel = engine::Sprites::Load(kFaceVekkel);
     face.sprite = talk.face_Lume;
 
-    window.GetComponent<engine::RectTransform>()->SetLocalPosition({0.0f, -600.0f});
+    window.GetComponent<engine::RectTransform>()->SetLocalPosition(WindowCore::kParked);
     window.SetActive(false);
     return talk;
 }

@@ -30,9 +30,6 @@ constexpr int kMessageSeconds = 3;
 constexpr int kAllyOneSeconds = 2;
 constexpr int kCustomiseHeal = 999;
 
-void PlaySE(const char* name) {
-    if (SoundManager* sound = SoundManager::It()) sound->PlaySE(name, 0.0f);
-}
 
 // The first window of that type among the hub's switched-on children; a missing one is a
 // fault of the scene and is logged.
@@ -121,7 +118,7 @@ void MenusManager::OpenItemWindow(ItemWindowMode mode, bool clearKeep) {
     }
     if (iwm) iwm->SetAppear();
     notif = MenuNotice::START;
-    PlaySE("pi");
+    SoundManager::Effect("pi");
 }
 
 void MenusManager::Open_ItemWindow_BAG() { OpenItemWindow(ItemWindowMode::BAG, true); }
@@ -137,28 +134,28 @@ void MenusManager::Open_StatusWindow() {
     state = MenuWindowKind::STATUS;
     if (stwm) stwm->SetAppear();
     notif = MenuNotice::START;
-    PlaySE("pi");
+    SoundManager::Effect("pi");
 }
 
 void MenusManager::Open_System() {
     state = MenuWindowKind::SYSTEM;
     if (sywm) sywm->SetAppear();
     notif = MenuNotice::START;
-    PlaySE("pi");
+    SoundManager::Effect("pi");
 }
 
 void MenusManager::Open_PSkillWindow() {
     state = MenuWindowKind::PSKILL;
     if (stwm) stwm->SetHide();
     if (pswm) pswm->SetAppear();
-    PlaySE("pi");
+    SoundManager::Effect("pi");
 }
 
 void MenusManager::Open_USkillWindow() {
     state = MenuWindowKind::USKILL;
     if (stwm) stwm->SetHide();
     if (uswm) uswm->SetAppear(-1);
-    PlaySE("pi");
+    SoundManager::Effect("pi");
 }
 
 void MenusManager::Open_UskillInMemberChange(int rosterIndex) {
@@ -171,7 +168,7 @@ void MenusManager::Open_CustomEquipWindow() {
     state = MenuWindowKind::CUSTOMEQUIP;
     if (iwm) iwm->SetHide();
     if (cem) cem->SetAppear();
-    PlaySE("pi");
+    SoundManager::Effect("pi");
 }
 
 void MenusManager::Open_CustomEquipWindowInStatus() {
@@ -185,42 +182,42 @@ void MenusManager::Open_Bank() {
     state = MenuWindowKind::BANK;
     if (bwm) bwm->SetAppear();
     notif = MenuNotice::START;
-    PlaySE("spot");
+    SoundManager::Effect("spot");
 }
 
 void MenusManager::Open_Warehouse() {
     state = MenuWindowKind::WAREHOUSE;
     if (whwm) whwm->SetAppear();
     notif = MenuNotice::START;
-    PlaySE("spot");
+    SoundManager::Effect("spot");
 }
 
 void MenusManager::Open_MemberChange() {
     state = MenuWindowKind::MEMBERCHANGE;
     if (mcwm) mcwm->SetAppear();
     notif = MenuNotice::START;
-    PlaySE("spot");
+    SoundManager::Effect("spot");
 }
 
 void MenusManager::Open_ForgeWindow() {
     state = MenuWindowKind::FORGE;
     if (fwm) fwm->SetAppear();
     notif = MenuNotice::START;
-    PlaySE("spot");
+    SoundManager::Effect("spot");
 }
 
 void MenusManager::Open_ShopWindow() {
     state = MenuWindowKind::SHOP;
     if (shwm) shwm->SetAppear();
     notif = MenuNotice::START;
-    PlaySE("spot");
+    SoundManager::Effect("spot");
 }
 
 void MenusManager::Open_Vekkel() {
     state = MenuWindowKind::VEKKEL;
     if (vcwm) vcwm->SetAppear();
     notif = MenuNotice::START;
-    PlaySE("spot");
+    SoundManager::Effect("spot");
 }
 
 // ---------------------------------------------------------------- item window closers
@@ -232,18 +229,18 @@ void MenusManager::Close_ItemWindow() {
         case ItemWindowMode::BAG:
             state = MenuWindowKind::NONE;
             notif = MenuNotice::CLOSE;
-            PlaySE("cancel");
+            SoundManager::Effect("cancel");
             break;
         case ItemWindowMode::WAREHOUSE:
         case ItemWindowMode::BAGTOWARE:
             state = MenuWindowKind::WAREHOUSE;
             if (whwm) whwm->SetAppear();
-            PlaySE("cancel");
+            SoundManager::Effect("cancel");
             break;
         case ItemWindowMode::SET_MEMORY:
             state = MenuWindowKind::CUSTOMEQUIP;
             if (cem) cem->SetAppear();
-            PlaySE("cancel");
+            SoundManager::Effect("cancel");
             break;
         case ItemWindowMode::FORGE_BASE:
         case ItemWindowMode::FORGE_MATERIAL:
@@ -255,7 +252,7 @@ void MenusManager::Close_ItemWindow() {
         case ItemWindowMode::SHOP_SELL:
             state = MenuWindowKind::SHOP;
             if (shwm) shwm->SetAppear();
-            PlaySE("cancel");
+            SoundManager::Effect("cancel");
             break;
     }
 }
@@ -316,7 +313,7 @@ void MenusManager::Close_StatusWindow() {
     // In battle the acting member's highlight stays for the command sheet.
     if (!Player().IsOnBattle()) DeleteHLsvm();
     notif = MenuNotice::CLOSE;
-    PlaySE("cancel");
+    SoundManager::Effect("cancel");
 }
 
 void MenusManager::Close_StatusWindow(const std::string& text, int seconds) {
@@ -333,7 +330,7 @@ void MenusManager::Close_PSkillWindow() {
     state = MenuWindowKind::STATUS;
     if (stwm) stwm->SetAppear();
     if (pswm) pswm->SetHide();
-    PlaySE("cancel");
+    SoundManager::Effect("cancel");
 }
 
 void MenusManager::Close_USkillWindow() {
@@ -350,7 +347,7 @@ void MenusManager::Close_USkillWindow() {
         if (stwm) stwm->SetAppear();
         if (uswm) uswm->SetHide();
     }
-    PlaySE("cancel");
+    SoundManager::Effect("cancel");
 }
 
 void MenusManager::Close_USkillWindow_ToAttack() {
@@ -405,7 +402,7 @@ void MenusManager::Close_CustomEquipWindow() {
         iwtype = ItemWindowMode::BAG;
         if (iwm) iwm->SetAppear();
     }
-    PlaySE("cancel");
+    SoundManager::Effect("cancel");
 }
 
 void MenusManager::Close_CustomEquipWindowToItemWindowSetMemory() {
@@ -422,7 +419,7 @@ void MenusManager::Close_MemberChange() {
     if (mcwm) mcwm->SetHide();
     state = MenuWindowKind::NONE;
     notif = MenuNotice::CLOSE;
-    PlaySE("cancel");
+    SoundManager::Effect("cancel");
 }
 
 // ---------------------------------------------------------------- facility closers
@@ -432,7 +429,7 @@ void MenusManager::Close_Bank() {
     if (bwm) bwm->SetHide();
     state = MenuWindowKind::NONE;
     notif = MenuNotice::CLOSE;
-    PlaySE("cancel");
+    SoundManager::Effect("cancel");
 }
 
 void MenusManager::Close_Bank(const std::string& text) {
@@ -451,7 +448,7 @@ void MenusManager::Close_Warehouse(const std::string& text) {
     if (!text.empty()) Message(text, kMessageSeconds);
     // Into the store only: the file is written, with the whole state, at the next save.
     Player().Save_Warehouse();
-    PlaySE("cancel");
+    SoundManager::Effect("cancel");
 }
 
 void MenusManager::Close_ShopWindow(const std::string& text) {
@@ -459,7 +456,7 @@ void MenusManager::Close_ShopWindow(const std::string& text) {
     if (shwm) shwm->SetHide();
     state = MenuWindowKind::NONE;
     notif = MenuNotice::CLOSE;
-    if (text.empty()) PlaySE("cancel");
+    if (text.empty()) SoundManager::Effect("cancel");
     else Message(text, kMessageSeconds);
 }
 
@@ -468,7 +465,7 @@ void MenusManager::Close_Vekkel(const std::string& text) {
     if (vcwm) vcwm->SetHide();
     state = MenuWindowKind::NONE;
     notif = MenuNotice::CLOSE;
-    if (text.empty()) PlaySE("cancel");
+    if (text.empty()) SoundManager::Effect("cancel");
     else Message(text, kMessageSeconds);
 }
 
@@ -477,7 +474,7 @@ void MenusManager::Close_ForgeWindow() {
     if (fwm) fwm->SetHide();
     state = MenuWindowKind::NONE;
     notif = MenuNotice::CLOSE;
-    PlaySE("cancel");
+    SoundManager::Effect("cancel");
 }
 
 void MenusManager::Close_ForgeWindow(const std::string& text) {
@@ -495,7 +492,7 @@ void MenusManager::Close_System() {
     if (sywm) sywm->SetHide();  // saves the settings
     state = MenuWindowKind::NONE;
     notif = MenuNotice::CLOSE;
-    PlaySE("cancel");
+    SoundManager::Effect("cancel");
 }
 
 void MenusManager::Close_System_gameend() {
@@ -506,7 +503,7 @@ void MenusManager::Close_System_gameend() {
     if (wim) wim->Open_choose(kQuitQuestion, "はい", "いいえ", "");
     else engine::Log::Error("MenusManager: no message box for the quit question");
     notif = MenuNotice::SHUTDOWN;
-    PlaySE("pi");
+    SoundManager::Effect("pi");
 }
 
 // ---------------------------------------------------------------- portraits and panels

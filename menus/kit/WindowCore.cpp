@@ -1,6 +1,12 @@
 #include "menus/kit/WindowCore.h"
 
 #include "engine/ui/RectTransform.h"
+#include "menus/hub/MenusManager.h"
+
+void WindowCore::Create(engine::Component& window) {
+    CreateWithoutHub(window);
+    menus = OnDirectParent<MenusManager>(window.Object());
+}
 
 void WindowCore::CreateWithoutHub(engine::Component& window) {
     object_ = &window.Object();

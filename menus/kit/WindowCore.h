@@ -8,11 +8,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
-#include "menus/hub/MenusManager.h"
 
 namespace engine {
 class RectTransform;
 }  // namespace engine
+class MenusManager;
 
 class WindowCore {
 public:
@@ -31,10 +31,7 @@ public:
 
     // The creation step: HIDE, no hidden frames, the window's rectangle and the hub on its
     // direct parent (none when the parent has none). The window stays where it was placed.
-    void Create(engine::Component& window) {
-        CreateWithoutHub(window);
-        menus = OnDirectParent<MenusManager>(window.Object());
-    }
+    void Create(engine::Component& window);
     // The creation step without the hub lookup (`menus` stays none), for code not linked
     // with the hub, such as tests of the window shape.
     void CreateWithoutHub(engine::Component& window);

@@ -9,17 +9,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/RectTransform.h"
+#include "menus/kit/WindowCore.h"
 
 namespace {
 
-constexpr glm::vec2 kShown{0.0f, 0.0f};
-constexpr glm::vec2 kParked{0.0f, -600.0f};
+constexpr glm::vec2 kShown = WindowCore::kShown;
+constexpr glm::vec2 kParked = WindowCore::kParked;
 // Hidden frames the prompt stays switched on; it goes off on the next one.
 constexpr int kHiddenFrames = 30;
 
-void PlaySE(const char* name) {
-    if (SoundManager* sound = SoundManager::It()) sound->PlaySE(name, 0.0f);
-}
 
 }  // namespace
 
@@ -57,7 +55,7 @@ void ReviewWindowClass::Close() {
 }
 
 void ReviewWindowClass::ActBt_Store() {
-    PlaySE("pi");
+    SoundManager::Effect("pi");
     SaveAnswer(true);
     engine::UrlOpener::Open(StorePageAddress());
     // Answered: the prompt goes and the scene walks again.
@@ -71,7 +69,7 @@ void ReviewWindowClass::ActBt_Cancel() {
         scm->state = DungeonState::MAIN;
         scm->Call_MenuBts();
     }
-    PlaySE("cancel");
+    SoundManager::Effect("cancel");
     SaveAnswer(false);
 }
 
