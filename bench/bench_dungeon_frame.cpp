@@ -34,7 +34,7 @@ static void BM_DungeonWalkingFrame(benchmark::State& bench) {
     const int largest = BenchFloors::Largest(data);
     const BenchSaveFolder folder("bench-dungeon-frame");
     SaveData::Configure(folder.path + "/", "Qev");
-    auto state = std::make_unique<PlayerState>(SaveData::Store(), PlayerState::Definitions{&data.GetIbdList(), &data.GetEbd(), &data.GetDfd()});
+    auto state = std::make_unique<PlayerState>(SaveData::Store(), PlayerState::Definitions::Of(data));
     state->Load();
     state->evpr.f_tutorial = true;
     state->evpr.f_firstbattle = true;

@@ -25,7 +25,7 @@ struct World {
     GameDataLookup::Scoped lookup{tables};
     // A folder without a save file: the store starts empty and is never written.
     SaveDataBase store{"/nonexistent/torminaz-bench-floor/", "Qev"};
-    PlayerState state{store, {&tables.GetIbdList(), &tables.GetEbd(), &tables.GetDfd()}};
+    PlayerState state{store, PlayerState::Definitions::Of(tables)};
 };
 
 World& TheWorld() {

@@ -70,7 +70,7 @@ struct World {
     MasterDataTables data;
     GameDataLookup::Scoped lookup{data};
     SaveDataBase store{save.path + "/", "Qev"};
-    PlayerState state{store, {&data.GetIbdList(), &data.GetEbd(), &data.GetDfd()}};
+    PlayerState state{store, PlayerState::Definitions::Of(data)};
     int largest = 0;
     std::unique_ptr<engine::Backend> backend;
     std::unique_ptr<engine::SceneManager> scenes;

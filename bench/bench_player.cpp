@@ -18,7 +18,7 @@ namespace {
 struct World {
     World() { MasterDataFiles::LoadInto(data, TORMINAZ_SOURCE_ASSETS); }
 
-    PlayerState::Definitions Defs() const { return {&data.GetIbdList(), &data.GetEbd(), &data.GetDfd()}; }
+    PlayerState::Definitions Defs() const { return PlayerState::Definitions::Of(data); }
 
     // A state as full as play makes it, stored and written to the file.
     void WriteFullSave() {

@@ -32,11 +32,7 @@ void MasterPlayerData::OnCreate() {
     if (engine::MainLoop::QuitRequested()) return;
 
     PlayerState::Definitions definitions;
-    if (const MasterGameData* data = MasterGameData::It()) {
-        definitions.items = &data->GetIbdList();
-        definitions.enemies = &data->GetEbd();
-        definitions.floors = &data->GetDfd();
-    }
+    if (const MasterGameData* data = MasterGameData::It()) definitions = PlayerState::Definitions::Of(*data);
     // The whole save file is read here, once; from then on the store in memory serves.
     SaveData::Configure(engine::Platform::PersistentDataPath().string());
     try {

@@ -99,6 +99,10 @@ ItemInstance ReadItem(const SaveDataBase& store, const std::string& key) {
 
 }  // namespace
 
+PlayerState::Definitions PlayerState::Definitions::Of(const MasterDataTables& tables) {
+    return {&tables.GetIbdList(), &tables.GetEbd(), &tables.GetDfd()};
+}
+
 PlayerState::PlayerState(SaveDataBase& store, Definitions definitions) : store_(store), defs_(definitions) {}
 
 const std::vector<ItemDef>& PlayerState::Items() const {

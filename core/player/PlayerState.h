@@ -32,6 +32,7 @@
 class EnemyDef;
 class FloorDef;
 class ItemDef;
+class MasterDataTables;
 class SaveDataBase;
 namespace engine { class Random; }
 
@@ -60,6 +61,9 @@ public:
         const std::vector<ItemDef>* items = nullptr;
         const std::vector<EnemyDef>* enemies = nullptr;
         const std::vector<FloorDef>* floors = nullptr;
+
+        // The lists of loaded tables.
+        static Definitions Of(const MasterDataTables& tables);
     };
 
     // A new game, not yet read from the store. Party members, items and the grid look their

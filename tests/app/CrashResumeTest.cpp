@@ -69,7 +69,7 @@ public:
         GameDataLookup::Scoped lookup(data_);
         engine::ScopedLogSink quiet([](engine::LogLevel, std::string_view) {});
         SaveDataBase store(folder.string() + "/", kCompany);
-        PlayerState state(store, {&data_.GetIbdList(), &data_.GetEbd(), &data_.GetDfd()});
+        PlayerState state(store, PlayerState::Definitions::Of(data_));
         state.Load();
         Holdings h;
         auto add = [&h](const ItemInstance& item) {

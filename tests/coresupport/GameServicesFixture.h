@@ -41,7 +41,7 @@ public:
         data.Load(MasterDataFiles::FromFolder(TORMINAZ_SOURCE_ASSETS));
         SaveData::Configure(driver.DataDir(), "Qev");
         state = std::make_unique<PlayerState>(
-            SaveData::Store(), PlayerState::Definitions{&data.GetIbdList(), &data.GetEbd(), &data.GetDfd()});
+            SaveData::Store(), PlayerState::Definitions::Of(data));
         if (before) before(SaveData::Store());
         state->Load();
     }

@@ -116,7 +116,7 @@ Shots Draw(int floor, std::uint64_t seed, const std::string& keep) {
     if (!mkdtemp(folder.data())) return shots;
     {
         SaveDataBase store(folder + "/", "Qev");
-        PlayerState state(store, {&data.GetIbdList(), &data.GetEbd(), &data.GetDfd()});
+        PlayerState state(store, PlayerState::Definitions::Of(data));
         state.Load();
         state.GetDataPD().SetNowFloor(floor);
         data.DungeonCreateFlag = true;

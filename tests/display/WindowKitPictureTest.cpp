@@ -61,7 +61,7 @@ public:
         SaveCipher::iv = "iv for the tests";
         SaveCipher::key = "key for tests 16";
         SaveData::Configure(folder_ + "/", "Qev");
-        state_ = std::make_unique<PlayerState>(SaveData::Store(), PlayerState::Definitions{&data_.GetIbdList(), &data_.GetEbd(), &data_.GetDfd()});
+        state_ = std::make_unique<PlayerState>(SaveData::Store(), PlayerState::Definitions::Of(data_));
         state_->Load();
         state_->evpr.f_tutorial = true;
         state_->evpr.f_firstbattle = true;

@@ -44,7 +44,7 @@ public:
     MasterDataTables tables;
     GameDataLookup::Scoped lookup{tables};
     std::unique_ptr<SaveDataBase> store = EmptyStore();
-    PlayerState state{*store, {&tables.GetIbdList(), &tables.GetEbd(), &tables.GetDfd()}};
+    PlayerState state{*store, PlayerState::Definitions::Of(tables)};
 };
 
 // A grid from rows of text: '#' an open cell, anything else a closed one.

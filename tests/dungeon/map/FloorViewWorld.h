@@ -56,7 +56,7 @@ public:
         OpenScene();
     }
 
-    PlayerState::Definitions Defs() const { return {&data.GetIbdList(), &data.GetEbd(), &data.GetDfd()}; }
+    PlayerState::Definitions Defs() const { return PlayerState::Definitions::Of(data); }
     PlayerState::Grid& Grid() { return state.GetMapdata(); }
     MapCell& Cell(int row, int column) { return Grid()[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]; }
     engine::Camera& Camera() { return *driver.Get<engine::Camera>("Main Camera"); }

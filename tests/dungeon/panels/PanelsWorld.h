@@ -55,7 +55,7 @@ public:
     MasterDataTables data;
     GameDataLookup::Scoped lookup{data};
     std::unique_ptr<SaveDataBase> store = std::make_unique<SaveDataBase>(driver.DataDir(), "Qev");
-    PlayerState state{*store, {&data.GetIbdList(), &data.GetEbd(), &data.GetDfd()}};
+    PlayerState state{*store, PlayerState::Definitions::Of(data)};
     PartyPanels::Built built;
     std::vector<std::string> complaints;
 
