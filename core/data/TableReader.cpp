@@ -62,6 +62,15 @@ float TableReader::Row::Real(std::size_t index, std::string_view field) const {
     return value;
 }
 
+std::string TableReader::InvalidUtf8(std::string_view line) {
+    const std::size_t bad = engine::Utf8::FirstInvalid(line);
+    if (bad == std::string_view::npos) return {};
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(line[bad]));
+    std::string out = "invalid UTF-8 at byte ";
+    return out.append(std::to_string(bad + 1)).append(" of the line (").append(byte).append(")");
+}
+
 void TableReader::Row::Fail(const std::string& rule) const { throw DataTableError(*table_, line_, rule); }
 
 TableReader::TableReader(std::string table, std::string_view text, bool hasHeader) : table_(std::move(table)) {
@@ -70,13 +79,8 @@ TableReader::TableReader(std::string table, std::string_view text, bool hasHeade
     rows_.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
-        if (const std::size_t bad = engine::Utf8::FirstInvalid(lines[i]); bad != std::string_view::npos) {
-            char byte[8];
-            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(lines[i][bad]));
-            throw DataTableError(table_, line,
-                                 "invalid UTF-8 at byte " + std::to_string(bad + 1) + " of the line (" + byte +
-                                     "); the text must be UTF-8");
-        }
+        if (std::string bad = InvalidUtf8(lines[i]); !bad.empty())
+            throw DataTableError(table_, line, bad.append("; the text must be UTF-8"));
         if (hasHeader && i == 0) {
             header_.emplace(&table_, line, SplitCells(lines[i]));
         } else {

@@ -55,6 +55,9 @@ public:
     // The lines of a text by the rules above.
     static std::vector<std::string_view> SplitLines(std::string_view text);
     static std::vector<std::string> SplitCells(std::string_view line);
+    // Where a line stops being UTF-8 ("invalid UTF-8 at byte 3 of the line (0xFF)"); the empty
+    // text for a line that is UTF-8.
+    static std::string InvalidUtf8(std::string_view line);
     // Decimal integer with an optional sign, within int; false otherwise.
     static bool ParseInt(std::string_view text, int& out);
     // Decimal number with an optional sign and point (no exponent, no words); false otherwise.

@@ -1,11 +1,9 @@
 #include "menus/event/EventScript.h"
 
-#include <cstdio>
 
 #include "core/data/TableReader.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
-#include "engine/ui/Utf8.h"
 
 namespace {
 
@@ -41,12 +39,8 @@ std::vector<TextValuePair> EventScript::Read(std::string_view source, std::strin
         return {};
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (const std::size_t bad = engine::Utf8::FirstInvalid(lines[i]); bad != std::string_view::npos) {
-            char byte[8];
-            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(lines[i][bad]));
-            Warn(source, static_cast<int>(i) + 1,
-                 "invalid UTF-8 at byte " + std::to_string(bad + 1) + " (" + byte +
-                     "); the script is refused and the event has no pages");
+        if (std::string bad = TableReader::InvalidUtf8(lines[i]); !bad.empty()) {
+            Warn(source, static_cast<int>(i) + 1, bad.append("; the script is refused and the event has no pages"));
             return {};
         }
     }
