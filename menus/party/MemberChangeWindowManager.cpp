@@ -42,7 +42,7 @@ void MemberChangeWindowManager::SetComeBack() {
 void MemberChangeWindowManager::SetTouchNum(int k) {
     if (GetState() != MemberChangeState::MAIN) return;
     selNum = k;
-    if (SoundManager* sound = SoundManager::It()) sound->PlaySE("cur", 0.0f);
+    SoundManager::Effect("cur");
     ShowSelection();
 }
 

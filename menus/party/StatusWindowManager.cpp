@@ -36,7 +36,7 @@ void StatusWindowManager::SetSelCnum(int k) {
     core.menus->SelCharaNum = k;
     selcnum = k;
     UpdateStatus();
-    if (SoundManager* sound = SoundManager::It()) sound->PlaySE("cur", 0.0f);
+    SoundManager::Effect("cur");
 }
 
 void StatusWindowManager::UpdateStatus() {

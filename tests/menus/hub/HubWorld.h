@@ -1,24 +1,19 @@
 // A headless scene with the menu hub and its twelve windows as MenuWindows builds them, over
 // the game's test services (a new game's player state on a store that can write the file,
-// silent effect clips that can be heard), with the scene's message box and a sound manager.
+// silent effect clips that can be heard), with the party panels, the scene's message box and a
+// sound manager.
 #pragma once
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/data/GameDataLookup.h"
-#include "core/data/MasterDataFiles.h"
-#include "core/data/MasterDataTables.h"
-#include "core/player/PlayerState.h"
-#include "core/save/SaveCipher.h"
-#include "core/save/SaveData.h"
+#include "coresupport/GameServicesFixture.h"
 #include "core/services/SoundManager.h"
-#include "engine/audio/AudioSource.h"
+#include "dungeon/panels/DamageTextTemplate.h"
+#include "dungeon/panels/PartyPanels.h"
 #include "engine/core/Log.h"
-#include "engine/res/AudioClip.h"
-#include "engine/res/Resources.h"
+#include "engine/res/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/hub/MenuWindows.h"
@@ -27,18 +22,20 @@
 #include "menus/kit/WindowCore.h"
 #include "menus/kit/WindowSkin.h"
 #include "support/HeadlessDriver.h"
-#include "coresupport/GameServicesFixture.h"
 
 class HubWorld {
 public:
 
     HubWorld() {
+        DamageTextTemplate::Register(engine::Templates::Current());  // the panels' number pool
         driver.OpenBuilt("DungeonScene", [this](engine::Scene& scene) {
             scene.CreateObject("SoundManager").AddComponent<SoundManager>();
             engine::SceneObject& canvas = scene.CreateObject("Canvas");
             canvas.AddComponent<engine::Canvas>();
+            const PartyPanels::Built panels = PartyPanels::Build(canvas, state.get());
             wim = &WindowSkin::MessageBox(canvas);
             hub = &MenuWindows::Build(canvas, state.get(), wim);
+            hub->svm = panels.svm;
             wim->Object().SetAsLastSibling();
         });
         driver.RunFrames(1);  // the scene starts: the hub takes its windows

@@ -10,6 +10,7 @@
 
 #include "HubWorld.h"
 #include "core/player/PlayerSaveKeys.h"
+#include "dungeon/panels/StatusVisualManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/facility/BankWindowManager.h"
@@ -326,6 +327,28 @@ TEST(MenusManager, PortraitTapsReachTheWindowInFrontOnlyForSlotsItTakes) {
         EXPECT_EQ(c.seen(hub), c.expected);
         EXPECT_EQ(w.Heard(), c.heard);
     }
+}
+
+// The status and member-change windows light the panel of the member they show, and only it;
+// closing the status window turns every highlight off.
+TEST(MenusManager, TheShownMemberAloneIsHighlightedUntilTheWindowCloses) {
+    HubWorld w;
+    Hub& hub = *w.hub;
+    auto lit = [&hub] {
+        std::vector<bool> on;
+        for (StatusVisualManager* panel : hub.svm) on.push_back(panel->img_highlight->IsEnabled());
+        return on;
+    };
+    hub.Open_StatusWindow();
+    hub.SetSelCharaNum(1);
+    EXPECT_EQ(lit(), (std::vector<bool>{false, true, false}));
+    hub.SetSelCharaNum(2);
+    EXPECT_EQ(lit(), (std::vector<bool>{false, false, true}));
+    hub.Close_StatusWindow();
+    EXPECT_EQ(lit(), (std::vector<bool>{false, false, false}));
+    hub.Open_MemberChange();
+    hub.SetSelCharaNum(0);
+    EXPECT_EQ(lit(), (std::vector<bool>{true, false, false}));
 }
 
 TEST(MenusManager, ItemOpenersSetTheModeAndOnlyTradingKeepsTheCustomisedEquipment) {
