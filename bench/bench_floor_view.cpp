@@ -20,12 +20,9 @@
 #include "core/data/MasterDataTables.h"
 #include "core/player/PlayerState.h"
 #include "core/save/SaveDataBase.h"
-#include "dungeon/map/BlockTemplates.h"
 #include "dungeon/map/FloorGeneration.h"
 #include "dungeon/map/FloorView.h"
-#include "dungeon/map/MapChipTemplate.h"
 #include "dungeon/map/MapManager.h"
-#include "dungeon/map/SignTemplate.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -45,9 +42,7 @@ struct World {
         state.Load();
         largest = BenchFloors::Largest(data);
         engine::Templates& templates = engine::Templates::Current();
-        BlockTemplates::Register(templates);
-        SignTemplate::Register(templates);
-        MapChipTemplate::Register(templates);
+        FloorView::RegisterTemplates(templates);
         if (!std::getenv("DISPLAY")) return;
         engine::Resources::Current().SetRoots({TORMINAZ_BUILD_ASSETS, TORMINAZ_SOURCE_ASSETS});
         engine::BackendOptions options;

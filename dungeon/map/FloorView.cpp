@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "dungeon/map/BlockTemplates.h"
 #include "dungeon/map/DungeonMaterials.h"
 #include "dungeon/map/MapChipTemplate.h"
 #include "dungeon/map/MapManager.h"
@@ -46,6 +47,12 @@ void FloorView::AssignAssets(MapManager& m) {
     m.sp_sign_teleporter = Sign("teleporter");
     m.sp_sign_boss = Sign("boss");
     m.sp_sign_exit = Sign("exit");
+}
+
+void FloorView::RegisterTemplates(engine::Templates& templates) {
+    BlockTemplates::Register(templates);
+    SignTemplate::Register(templates);
+    MapChipTemplate::Register(templates);
 }
 
 MapManager& FloorView::Build(engine::Scene& scene, PlayerState* player, MasterDataTables* data) {

@@ -15,6 +15,7 @@ class MasterDataTables;
 class PlayerState;
 namespace engine {
 class Scene;
+class Templates;
 class Transform;
 }  // namespace engine
 
@@ -32,6 +33,8 @@ public:
     // Builds "Main Camera", "MapManager" and "Canvas/MapSheet" into the scene and returns the
     // map manager. Its player state and master data are the game's own unless given here.
     static MapManager& Build(engine::Scene& scene, PlayerState* player = nullptr, MasterDataTables* data = nullptr);
+    // Registers the templates the floor view instantiates: blocks, signs, minimap chips.
+    static void RegisterTemplates(engine::Templates& templates);
     // Gives a map manager the scene's assets: templates, the seven materials, the twelve
     // sign pictures.
     static void AssignAssets(MapManager& manager);

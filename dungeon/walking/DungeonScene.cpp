@@ -215,6 +215,11 @@ BattleManager& BuildBattleWindow(engine::SceneObject& canvas) {
 
 }  // namespace
 
+void DungeonScene::RegisterTemplates(engine::Templates& templates) {
+    FloorView::RegisterTemplates(templates);
+    DamageTextTemplate::Register(templates);
+}
+
 void DungeonScene::Build(engine::Scene& scene, PlayerState* player, MasterDataTables* data) {
     MapManager& map = FloorView::Build(scene, player, data);
     engine::SceneObject& camera = *scene.Find("Main Camera");

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Scene;
+class Templates;
 }
 class MasterDataTables;
 class PlayerState;
@@ -48,4 +49,6 @@ public:
 
     // The scene over the given player state and tables (the game's own when none).
     static void Build(engine::Scene& scene, PlayerState* player = nullptr, MasterDataTables* data = nullptr);
+    // Registers the templates the scene instantiates: the floor view's and the numbers'.
+    static void RegisterTemplates(engine::Templates& templates);
 };

@@ -1,17 +1,11 @@
 #include "scenes/templates/GameTemplates.h"
 
-#include "dungeon/map/BlockTemplates.h"
-#include "dungeon/panels/DamageTextTemplate.h"
-#include "dungeon/map/MapChipTemplate.h"
-#include "dungeon/map/SignTemplate.h"
+#include "dungeon/walking/DungeonScene.h"
 #include "engine/res/Templates.h"
 #include "menus/item/ItemRowTemplate.h"
 
 void GameTemplates::RegisterAll(engine::Templates& templates) {
-    BlockTemplates::Register(templates);
-    SignTemplate::Register(templates);
-    MapChipTemplate::Register(templates);
-    DamageTextTemplate::Register(templates);
+    DungeonScene::RegisterTemplates(templates);
     ItemRowTemplate::Register(templates);
 }
 

@@ -22,9 +22,7 @@
 #include "core/save/SaveDataBase.h"
 #include "dungeon/map/BlockTemplates.h"
 #include "dungeon/map/FloorView.h"
-#include "dungeon/map/MapChipTemplate.h"
 #include "dungeon/map/MapManager.h"
-#include "dungeon/map/SignTemplate.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Random.h"
@@ -105,9 +103,7 @@ Shots Draw(int floor, std::uint64_t seed, const std::string& keep) {
     auto backend = engine::CreateSdlBackend(options);
     if (!backend) return shots;
     engine::Templates& templates = engine::Templates::Current();
-    BlockTemplates::Register(templates);
-    SignTemplate::Register(templates);
-    MapChipTemplate::Register(templates);
+    FloorView::RegisterTemplates(templates);
 
     MasterDataTables data;
     MasterDataFiles::LoadInto(data, TORMINAZ_SOURCE_ASSETS);

@@ -14,9 +14,7 @@
 #include "core/save/SaveDataBase.h"
 #include "dungeon/map/BlockTemplates.h"
 #include "dungeon/map/FloorView.h"
-#include "dungeon/map/MapChipTemplate.h"
 #include "dungeon/map/MapManager.h"
-#include "dungeon/map/SignTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/res/Templates.h"
@@ -33,9 +31,7 @@ public:
         data.Load(sources);
         state.Load();
         engine::Templates& templates = engine::Templates::Current();
-        BlockTemplates::Register(templates);
-        SignTemplate::Register(templates);
-        MapChipTemplate::Register(templates);
+        FloorView::RegisterTemplates(templates);
         sink_.emplace([this](engine::LogLevel level, std::string_view line) {
             if (level >= engine::LogLevel::Warning) complaints.emplace_back(line);
         });

@@ -14,9 +14,6 @@
 #include "core/player/PlayerState.h"
 #include "core/services/SoundManager.h"
 #include "dungeon/map/BlockTemplates.h"
-#include "dungeon/map/MapChipTemplate.h"
-#include "dungeon/map/SignTemplate.h"
-#include "dungeon/panels/DamageTextTemplate.h"
 #include "dungeon/walking/DungeonScene.h"
 #include "dungeon/walking/SCmng_dungeon.h"
 #include "engine/core/Log.h"
@@ -35,11 +32,7 @@ public:
             return true;
         });
 
-        engine::Templates& templates = engine::Templates::Current();
-        BlockTemplates::Register(templates);
-        SignTemplate::Register(templates);
-        MapChipTemplate::Register(templates);
-        DamageTextTemplate::Register(templates);
+        DungeonScene::RegisterTemplates(engine::Templates::Current());
 
         state->evpr.f_tutorial = true;
         state->evpr.f_firstbattle = true;

@@ -14,11 +14,9 @@
 #include "core/services/SoundManager.h"
 #include "dungeon/map/BlockTemplates.h"
 #include "dungeon/map/FloorView.h"
-#include "dungeon/map/MapChipTemplate.h"
 #include "dungeon/map/MapManager.h"
-#include "dungeon/map/SignTemplate.h"
-#include "dungeon/panels/DamageTextTemplate.h"
 #include "dungeon/panels/PartyPanels.h"
+#include "dungeon/walking/DungeonScene.h"
 #include "dungeon/walking/SCmng_dungeon.h"
 #include "engine/platform/Settings.h"
 #include "engine/res/Templates.h"
@@ -45,11 +43,7 @@ public:
     DungeonWorld() : DungeonWorld(Options{}) {}
     explicit DungeonWorld(const Options& options) {
         engine::Settings::Current().Set("platform", options.android ? "android" : "desktop");
-        engine::Templates& templates = engine::Templates::Current();
-        BlockTemplates::Register(templates);
-        SignTemplate::Register(templates);
-        MapChipTemplate::Register(templates);
-        DamageTextTemplate::Register(templates);
+        DungeonScene::RegisterTemplates(engine::Templates::Current());
 
         state->evpr.f_tutorial = options.tutorialSeen;
         state->GetDataPD().SetNowFloor(options.floor);
