@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/res/Sprite.h"
+
+namespace engine {
+class Image;
+}
 
 class LoadingSheetRunner : public engine::Component {
 public:
@@ -22,6 +27,7 @@ protected:
 
 private:
     std::vector<std::shared_ptr<engine::Sprite>> pictures_;
+    engine::Ref<engine::Image> image_;
     int index_ = 0;
     int frames_ = 0;
 };
