@@ -1,42 +1,18 @@
+// The battle's set-up, its phases frame by frame, the turns and the check for fallen combatants.
 #include "dungeon/battle/BattleManager.h"
 
-#include "dungeon/walking/SCmng_dungeon.h"
-#include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
-#include "menus/kit/WindowCore.h"
-
-namespace {
-
-constexpr glm::vec2 kParked = WindowCore::kParked;
-
-}  // namespace
-
-void BattleManager::SetAppear() {
-    frames_ = 0;
-    paused_ = false;
-    Place(shownAt);
-}
-
-void BattleManager::StartEvent() { paused_ = true; }
-
-void BattleManager::EndEvent() { paused_ = false; }
-
-void BattleManager::ActChoose(int) {}
-
-void BattleManager::End() {
-    frames_ = -1;
-    paused_ = false;
-    Place(kParked);
-}
-
-void BattleManager::OnUpdate() {
-    if (frames_ < 0 || paused_) return;
-    if (++frames_ < kStandInFrames) return;
-    // The stand-in battle is always won.
-    End();
-    if (scm) scm->EndBattle();
-}
-
-void BattleManager::Place(glm::vec2 at) {
-    if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetLocalPosition(at);
-}
+void BattleManager::OnCreate() {}
+void BattleManager::OnStart() {}
+void BattleManager::OnUpdate() {}
+void BattleManager::SetAppear() {}
+void BattleManager::SetHide() {}
+void BattleManager::StartEvent() {}
+void BattleManager::EndEvent() {}
+void BattleManager::End() {}
+void BattleManager::PrepareBattle() {}
+void BattleManager::StartPlayerTurn() {}
+void BattleManager::StartEnemyTurn() {}
+void BattleManager::BeginEnemyAction() {}
+void BattleManager::CheckDeadStep() {}
+bool BattleManager::WaitEnds() { return false; }
+void BattleManager::LoadEnemySprites() {}

@@ -7,6 +7,7 @@
 #include "core/services/CameraAspect.h"
 #include "core/services/FadeController.h"
 #include "dungeon/battle/BattleManager.h"
+#include "dungeon/battle/BattleWindowLayout.h"
 #include "dungeon/map/FloorView.h"
 #include "dungeon/map/MapManager.h"
 #include "dungeon/panels/DamageTextScript.h"
@@ -67,8 +68,6 @@ constexpr float kMenuButtonPitch = 58.0f;
 constexpr float kMenuButtonShift = -2.0f;
 
 constexpr glm::vec2 kTreasureSize{560.0f, 300.0f};
-constexpr glm::vec2 kBattleSize{560.0f, 260.0f};
-constexpr glm::vec2 kBattleShownAt{0.0f, 80.0f};
 constexpr glm::vec3 kDummyTextParked{0.0f, 600.0f, 0.0f};
 
 void OnClick(Bt_default& button, std::function<void()> call) {
@@ -207,12 +206,6 @@ TreasureBoxManager& BuildTreasureWindow(engine::SceneObject& canvas) {
     return window;
 }
 
-BattleManager& BuildBattleWindow(engine::SceneObject& canvas) {
-    auto& battle = StandInWindow(canvas, DungeonScene::kBattleWindow, "戦闘", kBattleSize).AddComponent<BattleManager>();
-    battle.shownAt = kBattleShownAt;
-    return battle;
-}
-
 }  // namespace
 
 void DungeonScene::RegisterTemplates(engine::Templates& templates) {
@@ -258,6 +251,8 @@ void DungeonScene::Build(engine::Scene& scene, PlayerState* player, MasterDataTa
     // moved in front of the windows afterwards.
     Window_info& info = WindowSkin::MessageBox(canvas);
     scm.window_info = &info;
+    // The battle stands over the panels and under the windows it opens.
+    scm.btm = &BattleWindowLayout::Build(canvas, {&scm, panels.svm, panels.hpTex, &info});
     MenusManager& hub = MenuWindows::Build(canvas, player, &info);
     // The windows stand above the panels, whose taps they take while open.
     hub.GetComponent<engine::RectTransform>()->SetLocalPosition({0.0f, 60.0f});
@@ -269,8 +264,6 @@ void DungeonScene::Build(engine::Scene& scene, PlayerState* player, MasterDataTa
 
     scm.tbm = &BuildTreasureWindow(canvas);
     scm.tbm->scm = &scm;
-    scm.btm = &BuildBattleWindow(canvas);
-    scm.btm->scm = &scm;
     scm.rvwc = &ReviewWindowLayout::Build(canvas);
     scm.rvwc->scm = &scm;
 

@@ -1,7 +1,7 @@
 // Builds the dungeon scene, for the home base and the floors alike: the floor view with its
 // camera (the party's rig) and minimap, the HUD (floor label, compass, item-detect button),
-// the party panels, the walking controls, the menu buttons, the menu hub with its windows,
-// the treasure-box window, the battle window, the review prompt, the message box, the event
+// the party panels, the walking controls, the menu buttons, the battle window, the menu hub
+// with its windows, the treasure-box window, the review prompt, the message box, the event
 // window, the encounter banner and the fade cover, drawn in that order; it binds every
 // control to the scene's controller and sets each of the controller's references.
 #pragma once
@@ -32,7 +32,6 @@ public:
     static constexpr const char* kMenuSheet = "MenuSheet";
     static constexpr const char* kMenuBackdrop = "btarea";
     static constexpr const char* kTreasureWindow = "TreasureBoxWindow";
-    static constexpr const char* kBattleWindow = "BattleWindow";
     static constexpr const char* kCloseButton = "bt_close";
     static constexpr const char* kDummyText = "DummyText";
     // The menu buttons: button 0 opens and closes the menu, the others are its entries.

@@ -127,7 +127,7 @@ TEST(DungeonScene, BannerStartsTheBattleAtTheEndOfItsAnimation) {
         }
         EXPECT_NEAR(frames, EncountBanner::kLength * 60.0f, 1.0f);
         EXPECT_EQ(scm.state, DungeonState::BATTLE);
-        EXPECT_EQ(At(scm.btm->Object()), scm.btm->shownAt);
+        EXPECT_EQ(At(scm.btm->Object()), BattleManager::kShownAt);
 
         // Switched off on the 61st hidden frame.
         world.driver.RunFrames(EncountManager::kHiddenFrames);
@@ -152,29 +152,12 @@ TEST(DungeonScene, BannerWithoutItsEndStartsTheBattleOnceAfterItsTimeOut) {
     EXPECT_EQ(scm.state, DungeonState::BATTLE);
     EXPECT_EQ(world.Logged("banner"), 1);
 
-    // A late end starts no second battle; the stand-in battle is won and the scene walks on.
+    // A late end starts no second battle.
     banner.CompleteAnimation();
-    world.driver.RunFrames(BattleManager::kStandInFrames + 1);
-    EXPECT_EQ(scm.state, DungeonState::MAIN);
-    EXPECT_EQ(At(scm.btm->Object()), kParked);
     world.driver.RunFrames(EncountManager::kTimeoutFrames);
-    EXPECT_EQ(scm.state, DungeonState::MAIN);
-    EXPECT_EQ(world.Logged("banner"), 1);
-}
-
-TEST(DungeonScene, StandInBattleWaitsForItsEvent) {
-    DungeonSceneWorld world;
-    SCmng_dungeon& scm = *world.scm;
-    scm.state = DungeonState::BATTLE;
-    scm.btm->SetAppear();
-    scm.btm->StartEvent();
-    world.driver.RunFrames(BattleManager::kStandInFrames * 2);
     EXPECT_EQ(scm.state, DungeonState::BATTLE);
-    EXPECT_TRUE(scm.btm->IsRunning());
-    scm.btm->EndEvent();
-    world.driver.RunFrames(BattleManager::kStandInFrames);
-    EXPECT_EQ(scm.state, DungeonState::MAIN);
-    EXPECT_FALSE(scm.btm->IsRunning());
+    EXPECT_EQ(world.state->record.Count_Battle(), 1);
+    EXPECT_EQ(world.Logged("banner"), 1);
 }
 
 TEST(DungeonScene, ReviewPromptSwitchesOffOnItsThirtyFirstHiddenFrame) {

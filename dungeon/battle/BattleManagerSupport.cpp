@@ -1,0 +1,109 @@
+// What the parts of the battle share: the player state and tables in use, names and
+// parameters looked up, the panels' places and talk lines, floating numbers, sounds, the
+// message box and the cancel button.
+#include "dungeon/battle/BattleManager.h"
+
+#include <stdexcept>
+
+#include "core/data/CharaDef.h"
+#include "core/data/EnemyDef.h"
+#include "core/data/FloorDef.h"
+#include "core/data/ItemDef.h"
+#include "core/data/MasterDataTables.h"
+#include "core/data/MasterGameData.h"
+#include "core/data/MemoryDef.h"
+#include "core/player/MasterPlayerData.h"
+#include "core/player/PartyMember.h"
+#include "core/services/SoundManager.h"
+#include "dungeon/battle/EnemyClass.h"
+#include "dungeon/panels/HPTexManager.h"
+#include "dungeon/panels/StatusVisualManager.h"
+#include "dungeon/walking/SCmng_dungeon.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "menus/kit/Bt_default.h"
+#include "menus/kit/Window_info.h"
+
+PlayerState& BattleManager::PlayerData() const {
+    if (player) return *player;
+    if (scm) return scm->PlayerData();
+    PlayerState* state = MasterPlayerData::StateOr(nullptr);
+    if (!state) throw std::logic_error("BattleManager: there is no player state");
+    return *state;
+}
+
+MasterDataTables& BattleManager::Data() const {
+    if (data) return *data;
+    if (scm) return scm->Data();
+    return *MasterGameData::It();
+}
+
+const FloorDef* BattleManager::Floor() const {
+    const int floor = PlayerData().GetNowFloor();
+    const auto& floors = Data().GetDfd();
+    if (floor < 0 || floor >= static_cast<int>(floors.size())) return nullptr;
+    return &floors[static_cast<std::size_t>(floor)];
+}
+
+MenusManager* BattleManager::Hub() const { return scm ? scm->mem : nullptr; }
+
+std::string BattleManager::MemberName(int slot) const {
+    if (slot < 0 || slot >= kSlots || !party[static_cast<std::size_t>(slot)]) return {};
+    const CharaDef* chara = party[static_cast<std::size_t>(slot)]->GetCharaDef();
+    return chara ? chara->GetName() : std::string();
+}
+
+std::string BattleManager::EnemyName(int slot) const {
+    if (slot < 0 || slot >= kSlots || !enemy[static_cast<std::size_t>(slot)]) return {};
+    const EnemyDef* def = enemy[static_cast<std::size_t>(slot)]->GetEbd();
+    return def ? def->GetName() : std::string();
+}
+
+int BattleManager::MemoryParam(const std::string& memoryId, int k) const {
+    const MemoryDef* memory = Data().GetSbd(memoryId);
+    if (!memory || k < 0 || k > 1) return 0;
+    return memory->GetParams()[static_cast<std::size_t>(k)];
+}
+
+int BattleManager::ItemParam(const std::string& itemId, int k) const {
+    const ItemDef* item = Data().GetIBD(itemId);
+    if (!item || k < 0 || k > 1) return 0;
+    return item->GetParams()[static_cast<std::size_t>(k)];
+}
+
+glm::vec2 BattleManager::PanelPos(int slot) const {
+    if (slot < 0 || slot >= kSlots || !svms[static_cast<std::size_t>(slot)]) return {0.0f, 0.0f};
+    return svms[static_cast<std::size_t>(slot)]->GetPos();
+}
+
+void BattleManager::Talk(int slot, TalkKind kind) {
+    if (slot < 0 || slot >= kSlots) return;
+    if (StatusVisualManager* panel = svms[static_cast<std::size_t>(slot)]) panel->ActTalk(kind);
+}
+
+void BattleManager::Number(const std::string& text, glm::vec2 at, engine::Color color, bool critical) {
+    if (hpTex) hpTex->SetHPText(text, at, color, critical);
+}
+
+void BattleManager::Sound(const std::string& name) { SoundManager::Effect(name); }
+
+void BattleManager::Message(const std::string& text) {
+    if (wm) wm->Open(text);
+}
+
+void BattleManager::MessageFor(const std::string& text, int seconds) {
+    if (wm) wm->Open_time(text, seconds);
+}
+
+void BattleManager::CloseMessage() {
+    if (wm) wm->ForceClose();
+}
+
+void BattleManager::ShowCancel(bool shown) {
+    if (bt_cancel) bt_cancel->SetVisible(shown);
+}
+
+void BattleManager::ShowResult(const std::string& text) {
+    if (text_result) text_result->text = text;
+    if (go_result) go_result->SetActive(true);
+}
