@@ -61,3 +61,7 @@ void Window_info::OnUpdate() {
     if (frameCount <= 0) return;
     if (--frameCount == 0) ForceClose();
 }
+
+void Window_info::Place(glm::vec2, glm::vec2) {}
+
+void Window_info::PlaceHome() {}

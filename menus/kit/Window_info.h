@@ -6,6 +6,8 @@
 #pragma once
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -30,6 +32,10 @@ public:
     void ForceClose();
     // Whether the box shows a message now.
     bool IsOpen() const;
+    // Moves the box to a place of that size, its text and answer buttons with it (the battle
+    // lays it over the top of its window); PlaceHome puts it back where it was built.
+    void Place(glm::vec2 centre, glm::vec2 size);
+    void PlaceHome();
 
 protected:
     void OnCreate() override;
