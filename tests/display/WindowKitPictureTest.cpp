@@ -6,127 +6,19 @@
 // they are drawn at that size.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <string>
 
-#include <unistd.h>
-
-#include "app/InterfaceFont.h"
-#include "core/data/GameDataLookup.h"
-#include "core/data/MasterDataFiles.h"
-#include "core/data/MasterDataTables.h"
-#include "core/player/PlayerState.h"
-#include "core/save/SaveCipher.h"
-#include "core/save/SaveData.h"
-#include "dungeon/map/BlockTemplates.h"
-#include "dungeon/panels/HPTexManager.h"
 #include "dungeon/panels/StatusVisualManager.h"
-#include "dungeon/walking/DungeonScene.h"
-#include "dungeon/walking/SCmng_dungeon.h"
-#include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/MainLoop.h"
-#include "engine/core/SceneManager.h"
-#include "engine/render/RenderDevice.h"
 #include "menus/event/EventWindowClass.h"
 #include "menus/hub/MenusManager.h"
 #include "menus/kit/Window_info.h"
-#include "scenes/templates/GameTemplates.h"
 #include "support/TestAssets.h"
-#include "TestWindow.h"
-
-namespace fs = std::filesystem;
-
-namespace {
-
-// The home base of a new game in a real window (or a first floor), with the tutorial and the
-// first battle already seen.
-class Home {
-public:
-    explicit Home(int floor = -1) {
-        engine::BackendOptions options;
-        options.title = "window kit";
-        TestWindow::Size(options.width, options.height);
-        options.vsync = false;
-        UseInterfaceFont(options);
-        backend_ = engine::CreateSdlBackend(options);
-        if (!backend_) return;
-        GameTemplates::RegisterAll();
-        MasterDataFiles::LoadInto(data_, TORMINAZ_SOURCE_ASSETS);
-        folder_ = (fs::temp_directory_path() / "torminaz-kit-XXXXXX").string();
-        if (!mkdtemp(folder_.data())) return;
-        // The scene writes the save as it starts: a store in the test's folder, a test cipher.
-        SaveCipher::iv = "iv for the tests";
-        SaveCipher::key = "key for tests 16";
-        SaveData::Configure(folder_ + "/", "Qev");
-        state_ = std::make_unique<PlayerState>(SaveData::Store(), PlayerState::Definitions::Of(data_));
-        state_->Load();
-        state_->evpr.f_tutorial = true;
-        state_->evpr.f_firstbattle = true;
-        if (floor >= 0) {
-            state_->GetDataPD().SetNowFloor(floor);
-            data_.DungeonCreateFlag = true;
-        }
-        scenes_.Register("DungeonScene", [this](engine::Scene& s) { DungeonScene::Build(s, state_.get(), &data_); });
-        scenes_.LoadScene("DungeonScene");
-        engine::RenderDevice::Current().KeepFrames(true);
-        Run(3);
-        scm = scenes_.FindObjectOfType<SCmng_dungeon>();
-        hptm = scenes_.FindObjectOfType<HPTexManager>();
-    }
-    ~Home() {
-        SaveData::Reset();
-        SaveCipher::iv = savedIv_;
-        SaveCipher::key = savedKey_;
-        BlockTemplates::SetMaterials(nullptr, nullptr);
-        if (!folder_.empty()) fs::remove_all(folder_);
-    }
-
-    bool Ready() const { return scm != nullptr && hptm != nullptr; }
-    void Run(int frames) { engine::MainLoop(scenes_, *backend_).Run(frames); }
-    PlayerState& State() { return *state_; }
-    // The frame last drawn; kept under `name` when pictures are kept.
-    TestWindow::Picture Shot(const char* name) {
-        const std::string keep = TestWindow::KeepAs(name);
-        if (keep.empty()) return TestWindow::Capture((fs::path(folder_) / "shot.png").string());
-        engine::RenderDevice::Current().SaveScreenshot(keep);
-        return TestWindow::Read(keep);
-    }
-
-    SCmng_dungeon* scm = nullptr;
-    HPTexManager* hptm = nullptr;
-
-private:
-    std::unique_ptr<engine::Backend> backend_;
-    MasterDataTables data_;
-    GameDataLookup::Scoped lookup_{data_};
-    std::string folder_;
-    std::unique_ptr<PlayerState> state_;
-    std::string savedIv_ = SaveCipher::iv;
-    std::string savedKey_ = SaveCipher::key;
-    engine::SceneManager scenes_;
-};
-
-// Pixels of a canvas box (canvas units, origin bottom-left) for which `is` holds.
-int CountIn(const TestWindow::Picture& p, float x0, float y0, float x1, float y1,
-            const std::function<bool(const std::uint8_t*)>& is) {
-    const double s = p.w / 960.0;
-    return p.Count(static_cast<int>(x0 * s), static_cast<int>((540 - y1) * s), static_cast<int>(x1 * s),
-                   static_cast<int>((540 - y0) * s), is);
-}
-
-bool ButtonBlue(const std::uint8_t* px) { return px[2] > 150 && px[2] > px[0] + 60; }
-bool Red(const std::uint8_t* px) { return px[0] > 180 && px[1] < 80 && px[2] < 80; }
-bool White(const std::uint8_t* px) { return px[0] > 220 && px[1] > 220 && px[2] > 220; }
-
-}  // namespace
+#include "DungeonInWindow.h"
 
 TEST(WindowKitPicture, MessageBoxEventPanelsAndAWindowOverTheHomeBase) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
     TestAssets::Use();
-    Home home;
+    DungeonInWindow home;
     ASSERT_TRUE(home.Ready()) << "no window or no scene";
     int width = 0, height = 0;
     TestWindow::Size(width, height);
@@ -194,7 +86,7 @@ TEST(WindowKitPicture, MessageBoxEventPanelsAndAWindowOverTheHomeBase) {
 TEST(WindowKitPicture, TheEncounterBannerSweepsAcrossTheFloor) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
     TestAssets::Use();
-    Home floor(0);
+    DungeonInWindow floor(0);
     ASSERT_TRUE(floor.Ready()) << "no window or no scene";
     floor.scm->StartEncount(false);
     floor.Run(40);  // swept in, holding
