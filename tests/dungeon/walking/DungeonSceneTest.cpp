@@ -1,7 +1,7 @@
 // The dungeon scene as its builder makes it: every reference of the controller set and the
 // controls bound to it; the encounter banner that starts the battle at the end of its
-// animation (or after its time-out when the end never comes); the stand-in battle; the
-// review prompt's two answers; the stand-in treasure-box window.
+// animation (or after its time-out when the end never comes); the review prompt's two
+// answers; the stand-in treasure-box window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
