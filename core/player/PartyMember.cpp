@@ -89,7 +89,12 @@ void PartyMember::Unequip(int k) {
     if (PlayerContext::Current().IsHome()) Heal(999);
 }
 
-void PartyMember::Heal(int n) { hp = std::max(std::min(hp + n, GetMaxHp()), 0); }
+// A heal never lowers HP: a member standing above its maximum (a boost that ended, equipment
+// changed away from home) keeps what it has.
+void PartyMember::Heal(int n) {
+    const int healed = std::max(std::min(hp + n, GetMaxHp()), 0);
+    hp = n >= 0 ? std::max(hp, healed) : healed;
+}
 
 void PartyMember::SetHp(int n) { hp = std::min(std::max(n, 0), GetMaxHp()); }
 

@@ -39,6 +39,7 @@ public:
     // Puts a copy of the item into equipment slot k. At home every change heals fully.
     void Equip(int k, const ItemInstance& item, bool keepHp);
     void Unequip(int k);
+    // Up to the maximum HP; never lowers HP that stands above it.
     void Heal(int n);
     void SetHp(int n);
     void Damage(int n);

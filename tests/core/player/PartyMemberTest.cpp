@@ -233,6 +233,8 @@ TEST_F(PartyMemberTest, EquipmentChangesAndHp) {
     member.SetHp(65);
     member.Equip(2, Gear("kenkogohu"), true);  // keeps hp above the new max away from home
     EXPECT_EQ(member.GetHp(), 65);
+    member.Heal(5);  // a heal never lowers it
+    EXPECT_EQ(member.GetHp(), 65);
     member.Equip(2, Gear("kenkogohu"), false);
     EXPECT_EQ(member.GetHp(), 55);
     member.Unequip(2);
