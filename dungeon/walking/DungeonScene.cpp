@@ -12,6 +12,7 @@
 #include "dungeon/map/MapManager.h"
 #include "dungeon/panels/DamageTextScript.h"
 #include "dungeon/panels/DamageTextTemplate.h"
+#include "dungeon/panels/HPTexManager.h"
 #include "dungeon/panels/PartyPanels.h"
 #include "dungeon/panels/StatusVisualManager.h"
 #include "dungeon/treasure/TreasureBoxManager.h"
@@ -253,6 +254,8 @@ void DungeonScene::Build(engine::Scene& scene, PlayerState* player, MasterDataTa
     scm.window_info = &info;
     // The battle stands over the panels and under the windows it opens.
     scm.btm = &BattleWindowLayout::Build(canvas, {&scm, panels.svm, panels.hpTex, &info});
+    // The floating numbers rise over the enemies too.
+    if (panels.hpTex) panels.hpTex->Object().SetAsLastSibling();
     MenusManager& hub = MenuWindows::Build(canvas, player, &info);
     // The windows stand above the panels, whose taps they take while open.
     hub.GetComponent<engine::RectTransform>()->SetLocalPosition({0.0f, 60.0f});
