@@ -10,6 +10,7 @@
 #include "core/player/MasterPlayerData.h"
 #include "core/player/PartyMember.h"
 #include "core/player/PlayerState.h"
+#include "dungeon/battle/BattleDamage.h"
 #include "dungeon/battle/EnemyClass.h"
 #include "dungeon/panels/StatusVisualManager.h"
 #include "dungeon/walking/SCmng_dungeon.h"
@@ -28,9 +29,6 @@ constexpr engine::Color kHealColor{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr engine::Color kPoisonColor{1.0f, 0.0f, 1.0f, 1.0f};
 // A poison number is moved aside when a heal number stands at the same panel.
 constexpr float kPoisonAside = 30.0f;
-
-// A twentieth of the maximum HP, truncated, kept within 5..50.
-int PoisonDamage(int maxHp) { return std::clamp(static_cast<int>(static_cast<float>(maxHp) * 0.05f), 5, 50); }
 
 void MoveTo(engine::RectTransform* rect, glm::vec2 at) {
     if (rect) rect->SetLocalPosition(at);
@@ -202,7 +200,7 @@ void BattleManager::StartPlayerTurn() {
     }
 
     if (member.ailments.Has(AilmentKind::POISON)) {
-        const int damage = PoisonDamage(member.GetMaxHp());
+        const int damage = BattleDamage::PoisonDamage(member.GetMaxHp());
         member.DamageNonLethal(damage);
         if (panel) panel->Animation_dmg();
         glm::vec2 at = PanelPos(actor);
@@ -250,7 +248,7 @@ void BattleManager::StartEnemyTurn() {
 
     const bool poisoned = foe.badstc.Has(AilmentKind::POISON);
     if (poisoned) {
-        const int damage = PoisonDamage(foe.GetHPMAX());
+        const int damage = BattleDamage::PoisonDamage(foe.GetHPMAX());
         foe.MinusHP_dontd(damage);
         Number(std::to_string(damage), foe.GetCenter(), kPoisonColor);
         foe.Animate_dmg();
