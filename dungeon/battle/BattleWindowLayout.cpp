@@ -42,9 +42,10 @@ constexpr float kIconFirstX = -80.0f + kIconSize / 2.0f;
 constexpr float kIconY = -62.0f + 8.0f + 2.0f + kIconSize / 2.0f;
 constexpr glm::vec2 kCancelAt{385.0f, -100.0f};
 constexpr glm::vec2 kCancelSize{160.0f, 52.0f};
-constexpr glm::vec2 kResultAt{0.0f, 40.0f};
-constexpr glm::vec2 kResultSize{600.0f, 300.0f};
-constexpr glm::vec2 kResultTextSize{540.0f, 240.0f};
+// Room for nine lines of rewards.
+constexpr glm::vec2 kResultAt{0.0f, 30.0f};
+constexpr glm::vec2 kResultSize{600.0f, 380.0f};
+constexpr glm::vec2 kResultTextSize{540.0f, 320.0f};
 
 using engine::AnimationClip;
 using engine::AnimKey;

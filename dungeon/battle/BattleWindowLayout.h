@@ -59,10 +59,10 @@ public:
 
     // The command sheet, from its centre: two rows (attack, guard, item / status, escape) that
     // fit the small background, so the sheet stays on the canvas under the left panel too.
-    static constexpr glm::vec2 kCommandAt[] = {{-94.0f, 24.0f}, {-14.0f, 24.0f}, {80.0f, 24.0f},
-                                               {-67.0f, -24.0f}, {67.0f, -24.0f}};
-    static constexpr glm::vec2 kCommandSize[] = {{76.0f, 44.0f}, {76.0f, 44.0f}, {104.0f, 44.0f},
-                                                 {130.0f, 44.0f}, {130.0f, 44.0f}};
+    static constexpr glm::vec2 kCommandAt[] = {{-96.0f, 24.0f}, {-20.0f, 24.0f}, {76.0f, 24.0f},
+                                               {-63.0f, -24.0f}, {71.0f, -24.0f}};
+    static constexpr glm::vec2 kCommandSize[] = {{72.0f, 44.0f}, {72.0f, 44.0f}, {112.0f, 44.0f},
+                                                 {138.0f, 44.0f}, {122.0f, 44.0f}};
     static constexpr glm::vec2 kSmallPanelSize{276.0f, 104.0f};
     static constexpr glm::vec2 kBigPanelSize{392.0f, 132.0f};
     // The picture's animator states besides the four triggers.

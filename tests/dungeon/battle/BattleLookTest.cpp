@@ -44,7 +44,9 @@ Box BoxOf(const engine::SceneObject& o) {
 
 TEST(BattleLook, PictureClipsLeadToTheirStatesAndAFallenEnemyStaysGoneUntilStart) {
     BattleWorld world;
+    // The window shown and kept from switching itself off, with no battle running.
     world.btm->Object().SetActive(true);
+    world.btm->phase = BattlePhase::WAIT;
     EnemyClass& slot = *world.btm->enemy[0];
     ASSERT_NE(slot.animator, nullptr);
     ASSERT_EQ(&slot.animator->Object(), &slot.img_enemy->Object());  // the picture carries it
