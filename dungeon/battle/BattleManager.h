@@ -98,8 +98,10 @@ public:
     PlayerState* player = nullptr;
     MasterDataTables* data = nullptr;
     // Where the message box stands during a battle; it goes back to its own place afterwards.
-    glm::vec2 messageAt{0.0f, 215.0f};
-    glm::vec2 messageSize{760.0f, 100.0f};
+    // Tall enough for three lines of body text (the font's line is about 1.45 of its size)
+    // inside the box's margins, and as high as the canvas allows, over the enemies' heads.
+    glm::vec2 messageAt{0.0f, 200.0f};
+    glm::vec2 messageSize{760.0f, 136.0f};
 
     // ---- entry points from outside the battle ----
     void SetAppear();

@@ -10,16 +10,26 @@
 //       PanelSmall        its small background
 //       PanelBig          its wide background
 //       bt_attack, bt_guard, bt_item, bt_status, bt_escape   the five commands
-//     bt_cancel           cancels an enemy pick
+//     bt_cancel           cancels an enemy pick, at the right above the menu buttons
 //     Result              the result panel (switched off until a battle ends); a tap closes it
 //       Text              the result text
 //
 // The party panels, the floating numbers and the message box are the scene's own; the battle
 // is given them.
+//
+// The picture stands centred in its slot at its own size (216, bosses 312); the HP bar lies
+// across its feet and the icons sit in a row above the bar's left end, both low enough to
+// read on either size and high enough to clear the command sheet. The picture's clips:
+// "idle" (at rest), "start" (fades in rising), "dmg" (a shake and a red flash), "atk" (a
+// lunge down toward the party), "dead" (fades out sinking), then "gone" (invisible, taking
+// further hits and lunges, until the next "start").
 #pragma once
 #include <array>
+#include <memory>
 
 #include <glm/vec2.hpp>
+
+#include "engine/ui/AnimationClip.h"
 
 namespace engine {
 class SceneObject;
@@ -46,6 +56,29 @@ public:
     static constexpr const char* kResult = "Result";
     // The middle slot's place; the battle moves the outer two for two and three enemies.
     static constexpr glm::vec2 kSlotAt[3] = {{-330.0f, 43.0f}, {0.0f, 43.0f}, {330.0f, 43.0f}};
+
+    // The command sheet, from its centre: two rows (attack, guard, item / status, escape) that
+    // fit the small background, so the sheet stays on the canvas under the left panel too.
+    static constexpr glm::vec2 kCommandAt[] = {{-96.0f, 24.0f}, {-20.0f, 24.0f}, {76.0f, 24.0f},
+                                               {-63.0f, -24.0f}, {71.0f, -24.0f}};
+    static constexpr glm::vec2 kCommandSize[] = {{72.0f, 44.0f}, {72.0f, 44.0f}, {112.0f, 44.0f},
+                                                 {138.0f, 44.0f}, {122.0f, 44.0f}};
+    static constexpr glm::vec2 kSmallPanelSize{276.0f, 104.0f};
+    static constexpr glm::vec2 kBigPanelSize{392.0f, 132.0f};
+    // The picture's animator states besides the four triggers.
+    static constexpr const char* kStateIdle = "idle";
+    static constexpr const char* kStateGone = "gone";
+    // How far the picture rises in, lunges and sinks.
+    static constexpr float kRiseFrom = -30.0f;
+    static constexpr float kLungeDepth = -36.0f;
+    static constexpr float kSinkDepth = -40.0f;
+
+    static std::shared_ptr<const engine::AnimationClip> IdleClip();
+    static std::shared_ptr<const engine::AnimationClip> StartClip();
+    static std::shared_ptr<const engine::AnimationClip> DmgClip();
+    static std::shared_ptr<const engine::AnimationClip> AtkClip();
+    static std::shared_ptr<const engine::AnimationClip> DeadClip();
+    static std::shared_ptr<const engine::AnimationClip> GoneClip();
 
     struct Parts {
         SCmng_dungeon* scm = nullptr;

@@ -1,7 +1,10 @@
 #include "menus/kit/Window_info.h"
 
+#include <glm/common.hpp>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/kit/Bt_default.h"
 
@@ -13,6 +16,7 @@ void Window_info::OnCreate() {
         text = Object().Child(i).GetComponentInChildren<engine::Text>(true);
     if (image) image->SetEnabled(false);
     if (text) text->SetEnabled(false);
+    KeepHome();
 }
 
 void Window_info::OnStart() { HideAnswers(); }
@@ -62,6 +66,42 @@ void Window_info::OnUpdate() {
     if (--frameCount == 0) ForceClose();
 }
 
-void Window_info::Place(glm::vec2, glm::vec2) {}
+void Window_info::KeepHome() {
+    if (homeKept_) return;
+    auto* box = GetComponent<engine::RectTransform>();
+    if (!box) return;
+    homeKept_ = true;
+    homeAt_ = box->LocalPosition();
+    homeSize_ = box->Size();
+    if (auto* rt = text ? text->Object().GetComponent<engine::RectTransform>() : nullptr) {
+        textOffset_ = rt->LocalPosition();
+        textMargins_ = homeSize_ - rt->Size();
+    }
+    for (Bt_default* b : {bt_yes, bt_no, bt_three}) {
+        if (auto* rt = b ? b->Object().GetComponent<engine::RectTransform>() : nullptr) {
+            answerDrop_ = -homeSize_.y / 2.0f - rt->LocalPosition().y;
+            break;
+        }
+    }
+}
 
-void Window_info::PlaceHome() {}
+void Window_info::Place(glm::vec2 centre, glm::vec2 size) {
+    KeepHome();
+    auto* box = GetComponent<engine::RectTransform>();
+    if (!box) return;
+    box->SetLocalPosition(centre);
+    box->SetSize(size);
+    if (auto* rt = text ? text->Object().GetComponent<engine::RectTransform>() : nullptr) {
+        rt->SetLocalPosition(textOffset_);
+        rt->SetSize(glm::max(size - textMargins_, glm::vec2(0.0f)));
+    }
+    // The answers keep their row and their drop below the box's bottom edge.
+    for (Bt_default* b : {bt_yes, bt_no, bt_three}) {
+        auto* rt = b ? b->Object().GetComponent<engine::RectTransform>() : nullptr;
+        if (rt) rt->SetLocalPosition({rt->LocalPosition().x, -size.y / 2.0f - answerDrop_});
+    }
+}
+
+void Window_info::PlaceHome() {
+    if (homeKept_) Place(homeAt_, homeSize_);
+}

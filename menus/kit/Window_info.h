@@ -44,4 +44,13 @@ protected:
 
 private:
     void HideAnswers();
+    // Notes the box's built place, size, text margins and the answers' drop below its bottom.
+    void KeepHome();
+
+    bool homeKept_ = false;
+    glm::vec2 homeAt_{0.0f, 0.0f};
+    glm::vec2 homeSize_{0.0f, 0.0f};
+    glm::vec2 textOffset_{0.0f, 0.0f};   // the text's centre from the box's
+    glm::vec2 textMargins_{0.0f, 0.0f};  // box size less text size
+    float answerDrop_ = 0.0f;            // from the box's bottom edge down to the answers' centre
 };
