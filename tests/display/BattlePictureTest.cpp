@@ -1,5 +1,6 @@
 // The battle in a real window (under Xvfb with Mesa) on the first floor: three enemies over
-// the tinted back panel with the command sheet over the first member's panel, a critical hit
+// the tinted back panel with the command sheet over the first member's panel, the escape
+// question in the message box over the top of the window, a critical hit
 // on the middle enemy, and the result panel of the victory. Each picture must show what it is
 // about where the layout puts it. TORMINAZ_SCREENSHOT_DIR and TORMINAZ_WINDOW as for the
 // window kit's pictures.
@@ -43,6 +44,17 @@ TEST(BattlePicture, CommandsACriticalHitAndTheResult) {
         auto lit = [](const std::uint8_t* px) { return px[0] + px[1] + px[2] > 300; };
         for (float x : {150.0f, 480.0f, 810.0f})
             EXPECT_GT(CountIn(shot, x - 90, 230, x + 90, 400, lit), static_cast<int>(1500 * area)) << x;
+    }
+    {
+        SCOPED_TRACE("the escape question over the enemies");
+        battle.BtACT_Escape();
+        floor.Run(2);
+        const TestWindow::Picture shot = floor.Shot("battle-escape-question.png");
+        // The question in white at the top, its two answers under it.
+        EXPECT_GT(CountIn(shot, 120, 420, 840, 530, White), static_cast<int>(400 * area));
+        EXPECT_GT(CountIn(shot, 100, 300, 600, 420, ButtonBlue), static_cast<int>(4000 * area));
+        battle.ActChoose(1);  // refused: the sheet comes back
+        floor.Run(2);
     }
     {
         SCOPED_TRACE("a critical hit on the middle enemy");
