@@ -7,23 +7,13 @@
 
 #include <memory>
 
-#include "BenchSaveFolder.h"
-#include "core/data/MasterDataFiles.h"
-#include "core/data/MasterDataTables.h"
+#include "BenchDungeonGame.h"
 #include "core/player/PartyMember.h"
 #include "core/player/PlayerState.h"
-#include "core/save/SaveData.h"
 #include "dungeon/battle/BattleManager.h"
 #include "dungeon/battle/EnemyClass.h"
-#include "dungeon/map/BlockTemplates.h"
-#include "dungeon/walking/DungeonScene.h"
 #include "dungeon/walking/SCmng_dungeon.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
-#include "engine/res/Resources.h"
-#include "scenes/templates/GameTemplates.h"
 
 namespace {
 
@@ -92,30 +82,12 @@ void Play(BattleManager& btm, SCmng_dungeon& scm, PlayerState& state, int& battl
 }  // namespace
 
 static void BM_BattleFrame(benchmark::State& bench) {
-    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
-    engine::Resources::Current().SetRoots({TORMINAZ_BUILD_ASSETS, TORMINAZ_SOURCE_ASSETS});
-    engine::HeadlessBackend backend;
-    engine::Backend::SetActive(&backend);
-    GameTemplates::RegisterAll();
-    MasterDataTables data;
-    MasterDataFiles::LoadInto(data, TORMINAZ_SOURCE_ASSETS);
-    GameDataLookup::Scoped lookup(data);
-    const BenchSaveFolder folder("bench-battle-frame");
-    SaveData::Configure(folder.path + "/", "Qev");
-    auto state = std::make_unique<PlayerState>(SaveData::Store(), PlayerState::Definitions::Of(data));
-    state->Load();
-    state->evpr.f_tutorial = true;
-    state->evpr.f_firstbattle = true;
-    state->GetDataPD().SetNowFloor(0);
-    data.DungeonCreateFlag = true;
+    BenchDungeonGame game("bench-battle-frame");
     ThreeEnemies rules;
     engine::ScopedRules scopedRules(rules);
-
-    engine::SceneManager scenes;
-    scenes.Register(DungeonScene::kName, [&](engine::Scene& s) { DungeonScene::Build(s, state.get(), &data); });
-    scenes.LoadScene(DungeonScene::kName);
-    scenes.RunFrame();
-    SCmng_dungeon* scm = scenes.FindObjectOfType<SCmng_dungeon>();
+    SCmng_dungeon* scm = &game.Load(0);
+    PlayerState* state = game.state.get();
+    engine::SceneManager& scenes = game.scenes;
     BattleManager* btm = scm->btm;
     NewBattle(*scm, *state);
     int battles = 1;
@@ -126,8 +98,5 @@ static void BM_BattleFrame(benchmark::State& bench) {
         scenes.RunFrame();
     }
     bench.SetLabel(std::to_string(battles) + " battles, budget 1.7 ms a frame");
-    SaveData::Reset();
-    BlockTemplates::SetMaterials(nullptr, nullptr);
-    engine::Backend::SetActive(nullptr);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);

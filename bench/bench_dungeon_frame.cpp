@@ -8,44 +8,16 @@
 #include <memory>
 
 #include "BenchFloors.h"
-#include "BenchSaveFolder.h"
-#include "core/data/MasterDataFiles.h"
-#include "core/data/MasterDataTables.h"
+#include "BenchDungeonGame.h"
 #include "core/player/PlayerState.h"
-#include "core/save/SaveData.h"
-#include "dungeon/map/BlockTemplates.h"
-#include "dungeon/walking/DungeonScene.h"
 #include "dungeon/walking/SCmng_dungeon.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/res/Resources.h"
-#include "scenes/templates/GameTemplates.h"
 
 static void BM_DungeonWalkingFrame(benchmark::State& bench) {
-    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
-    engine::Resources::Current().SetRoots({TORMINAZ_BUILD_ASSETS, TORMINAZ_SOURCE_ASSETS});
-    engine::HeadlessBackend backend;
-    engine::Backend::SetActive(&backend);
-    GameTemplates::RegisterAll();
-    MasterDataTables data;
-    MasterDataFiles::LoadInto(data, TORMINAZ_SOURCE_ASSETS);
-    GameDataLookup::Scoped lookup(data);
-    const int largest = BenchFloors::Largest(data);
-    const BenchSaveFolder folder("bench-dungeon-frame");
-    SaveData::Configure(folder.path + "/", "Qev");
-    auto state = std::make_unique<PlayerState>(SaveData::Store(), PlayerState::Definitions::Of(data));
-    state->Load();
-    state->evpr.f_tutorial = true;
-    state->evpr.f_firstbattle = true;
-    state->GetDataPD().SetNowFloor(largest);
-    data.DungeonCreateFlag = true;
-
-    engine::SceneManager scenes;
-    scenes.Register(DungeonScene::kName, [&](engine::Scene& s) { DungeonScene::Build(s, state.get(), &data); });
-    scenes.LoadScene(DungeonScene::kName);
-    scenes.RunFrame();
-    SCmng_dungeon* scm = scenes.FindObjectOfType<SCmng_dungeon>();
+    BenchDungeonGame game("bench-dungeon-frame");
+    const int largest = BenchFloors::Largest(game.data);
+    SCmng_dungeon* scm = &game.Load(largest);
+    PlayerState* state = game.state.get();
+    engine::SceneManager& scenes = game.scenes;
     int lastCell = -1;  // where the party stood when it last tried a step; -1 after a turn
     for (auto _ : bench) {
         bench.PauseTiming();
@@ -65,8 +37,5 @@ static void BM_DungeonWalkingFrame(benchmark::State& bench) {
     }
     bench.SetLabel("floor " + std::to_string(largest + 1) + ", side " + std::to_string(state->GetMapdata().size()) +
                    ", " + std::to_string(state->record.Count_Walk()) + " steps walked");
-    SaveData::Reset();
-    BlockTemplates::SetMaterials(nullptr, nullptr);
-    engine::Backend::SetActive(nullptr);
 }
 BENCHMARK(BM_DungeonWalkingFrame)->Unit(benchmark::kMicrosecond);
