@@ -49,8 +49,8 @@ void MenusManager::OnCreate() {
     SelTargetNum = 0;
     SelSkillNum = 0;
     iwtype = ItemWindowMode::BAG;
-    TmpItemData.reset();
-    CustomEquipKeep.reset();
+    TmpItemData = nullptr;
+    CustomEquipKeep = nullptr;
     CustomSlotNumKeep = -1;
     comingStatus = false;
 }
@@ -85,7 +85,7 @@ void MenusManager::Message(const std::string& text, int seconds) {
 }
 
 void MenusManager::ClearCustomKeep() {
-    CustomEquipKeep.reset();
+    CustomEquipKeep = nullptr;
     CustomSlotNumKeep = -1;
 }
 

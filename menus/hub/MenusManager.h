@@ -5,7 +5,6 @@
 // message box, and posts the one-shot notice its readers clear. It does nothing per frame.
 #pragma once
 #include <array>
-#include <optional>
 #include <string>
 
 #include "core/player/ItemInstance.h"
@@ -40,8 +39,10 @@ public:
     int SelTargetNum = 0;
     int SelSkillNum = 0;
     ItemWindowMode iwtype = ItemWindowMode::BAG;
-    std::optional<ItemInstance> TmpItemData;
-    std::optional<ItemInstance> CustomEquipKeep;
+    // The item being used or thrown, and the equipment opened for customising: the slots
+    // themselves (in the bag, the warehouse or a member's equipment), none when unset.
+    ItemInstance* TmpItemData = nullptr;
+    ItemInstance* CustomEquipKeep = nullptr;
     int CustomSlotNumKeep = -1;
     ItemWindowManager* iwm = nullptr;
     CustomEquipManager* cem = nullptr;

@@ -153,7 +153,7 @@ TEST(MenusManager, ClosingTheItemWindowReturnsToTheWindowOfItsMode) {
         {"SET_MEMORY",
          [](Hub& m) {
              m.Open_ItemWindow_BAG();
-             m.CustomEquipKeep = ItemInstance("kinobou", 0);
+             m.CustomEquipKeep = &m.Player().GetBag()[0];
              m.Open_CustomEquipWindow();
              m.Close_CustomEquipWindowToItemWindowSetMemory();
          },
@@ -254,7 +254,7 @@ TEST(MenusManager, CustomisingFromTheStatusWindowHealsTheShownMemberOnlyAtHome) 
         for (PartyMember& member : w.state->GetCd()) member.SetHp(1);
         hub.SelCharaNum = 1;
         hub.Open_StatusWindow();
-        hub.CustomEquipKeep = w.state->GetCd(1).GetEquip()[0];
+        hub.CustomEquipKeep = &w.state->GetCd(1).GetEquip()[0];
         hub.Open_CustomEquipWindowInStatus();
         w.Heard();
 
@@ -274,7 +274,7 @@ TEST(MenusManager, CustomisingFromTheBagReturnsToTheBagWithNothingKept) {
     HubWorld w;
     Hub& hub = *w.hub;
     hub.Open_ItemWindow_BAG();
-    hub.CustomEquipKeep = ItemInstance("kinobou", 0);
+    hub.CustomEquipKeep = &w.state->GetBag()[0];
     hub.Open_CustomEquipWindow();
     EXPECT_TRUE(hub.iwm->core.Is(WindowCore::HIDE));
     hub.CustomSlotNumKeep = 2;
@@ -371,14 +371,14 @@ TEST(MenusManager, ItemOpenersSetTheModeAndOnlyTradingKeepsTheCustomisedEquipmen
     Hub& hub = *w.hub;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        hub.CustomEquipKeep = ItemInstance("kinobou", 0);
+        hub.CustomEquipKeep = &w.state->GetBag()[0];
         hub.CustomSlotNumKeep = 4;
         hub.notif = MenuNotice::NONE;
         w.Heard();
         c.open(hub);
         EXPECT_EQ(hub.state, MenuWindowKind::ITEM);
         EXPECT_EQ(hub.iwtype, c.mode);
-        EXPECT_EQ(hub.CustomEquipKeep.has_value(), c.keeps);
+        EXPECT_EQ(hub.CustomEquipKeep != nullptr, c.keeps);
         EXPECT_EQ(hub.CustomSlotNumKeep, c.keeps ? 4 : -1);
         EXPECT_EQ(hub.notif, MenuNotice::START);
         EXPECT_TRUE(Shows(hub.iwm->core));
