@@ -14,6 +14,7 @@
 #include "menus/facility/VekkelConnectWindowManager.h"
 #include "menus/facility/WarehouseWindowManager.h"
 #include "menus/hub/MenusManager.h"
+#include "menus/item/ItemWindowLayout.h"
 #include "menus/item/ItemWindowManager.h"
 #include "menus/kit/Bt_default.h"
 #include "menus/kit/WindowCore.h"
@@ -68,7 +69,7 @@ MenusManager& MenuWindows::Build(engine::SceneObject& canvas, PlayerState* playe
     hub.player = player;
     hub.wim = messageBox;
 
-    Window(hub, kItem, "アイテム", [](MenusManager& m) { m.Close_ItemWindow(); }).AddComponent<ItemWindowManager>();
+    ItemWindowLayout::Build(hub, kItem);
     Window(hub, kCustomEquip, "カスタム装備", [](MenusManager& m) { m.Close_CustomEquipWindow(); })
         .AddComponent<CustomEquipManager>();
     Window(hub, kStatus, "ステータス", [](MenusManager& m) { m.Close_StatusWindow(); })
