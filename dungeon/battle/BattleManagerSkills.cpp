@@ -1,13 +1,130 @@
 // Unique skills, cards, discs and thrown food in battle: the enemy picks the windows ask for
-// and the effects they hand over. The skill and bag windows do not hand anything over yet, so
-// these stand empty.
-#include "dungeon/battle/BattleManager.h"
+// and the effects they hand over. Thrown food is played out here; the skill, card and disc
+// effects stand empty until their windows hand them over.
+#include <string>
+#include <string_view>
 
-void BattleManager::Uskill_Select() {}
+#include "core/data/ItemDef.h"
+#include "core/player/ItemInstance.h"
+#include "core/player/PlayerState.h"
+#include "dungeon/battle/BattleManager.h"
+#include "dungeon/battle/EnemyClass.h"
+#include "dungeon/panels/StatusVisualManager.h"
+#include "engine/core/Log.h"
+#include "menus/hub/MenusManager.h"
+
+namespace {
+
+constexpr engine::Color kHealNumber{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr engine::Color kDamageNumber{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr int kThrowInflictChance = 80;
+constexpr int kEffectSeconds = 2;
+
+// The ailments a food's special text can name, in the order they are looked for.
+struct AilmentWord {
+    std::string_view word;
+    AilmentKind kind;
+};
+constexpr AilmentWord kAilmentWords[] = {
+    {"毒", AilmentKind::POISON},
+    {"麻痺", AilmentKind::MAHI},
+    {"封印", AilmentKind::FUIN},
+    {"厄", AilmentKind::YAKU},
+};
+
+const AilmentWord* FirstAilmentIn(std::string_view text) {
+    for (const AilmentWord& entry : kAilmentWords)
+        if (text.find(entry.word) != std::string_view::npos) return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- enemy picks
+
+void BattleManager::Uskill_Select() {
+    phase = BattlePhase::USKILL_SELECT;
+    Message("どの敵にスキルを使用？");
+    ShowCancel(true);
+}
+
+void BattleManager::CardEnemySelect() {
+    phase = BattlePhase::CARD_ENEMYSELECT;
+    Message("どの敵に使う？");
+    ShowCancel(true);
+}
+
+void BattleManager::DataThrowSelect() {
+    phase = BattlePhase::DATA_ENEMYSELECT;
+    Message("どの敵に投げつける？");
+    ShowCancel(true);
+}
+
+void BattleManager::DiscThrowSelect() {
+    phase = BattlePhase::DISC_ENEMYSELECT;
+    Message("どの敵に投げつける？");
+    ShowCancel(true);
+}
+
+// ---------------------------------------------------------------- effects
+
 void BattleManager::ActUskill() {}
-void BattleManager::CardEnemySelect() {}
-void BattleManager::DataThrowSelect() {}
-void BattleManager::DiscThrowSelect() {}
 void BattleManager::ActCardEffect() {}
 void BattleManager::ActDiscEffect() {}
-void BattleManager::ActDataThrowEffect() {}
+
+void BattleManager::ActDataThrowEffect() {
+    MenusManager* hub = Hub();
+    ItemInstance* food = hub ? hub->TmpItemData : nullptr;
+    if (!food || food->IsEmpty()) {
+        engine::Log::Warning("BattleManager.ActDataThrowEffect: no food handed over; nothing happens");
+        return;
+    }
+    if (targetIndex < 0 || targetIndex >= kSlots || !enemy[static_cast<std::size_t>(targetIndex)] ||
+        actingMember < 0 || actingMember >= kSlots) {
+        engine::Log::Warning("BattleManager.ActDataThrowEffect: no target or actor; nothing happens");
+        return;
+    }
+    EnemyClass& target = Enemy(targetIndex);
+    const ItemDef* def = food->GetDef();
+    const int p0 = def ? def->GetParams()[0] : 0;
+    const std::string special = def ? def->GetSpecialText() : std::string();
+
+    PlayerData().Release_NAname(food->GetId());
+    phase = BattlePhase::ATTACKING_PLAYER;
+    std::string message = MemberName(actingMember);
+    message += "は";
+    message += EnemyName(targetIndex);
+    message += "に\n";
+    message += food->GetDisplayName(true, false, true);
+    message += "を投げつけた！";
+
+    if (p0 > 0) {
+        target.PlusHP(p0);
+        target.UpdateAll();
+        Number(std::to_string(p0), target.GetCenter(), kHealNumber);
+        Sound("heal");
+    } else if (p0 < 0) {
+        target.MinusHP(-p0);
+        Number(std::to_string(-p0), target.GetCenter(), kDamageNumber);
+        target.Animate_dmg();
+        Sound("beat");
+    }
+
+    // A cure word clears the ailment it names (or all of them with "全"); the named ailment
+    // is then tried again, so such food both cures and inflicts.
+    const AilmentWord* named = FirstAilmentIn(special);
+    if (special.find("解除") != std::string::npos) {
+        if (named) target.badstc.Clear(named->kind);
+        else if (special.find("全") != std::string::npos) target.badstc.ClearAll();
+        target.UpdateBadst();
+        Sound("skill");
+    }
+    if (named) InflictOnEnemy(targetIndex, named->kind, kThrowInflictChance, actingMember, false);
+
+    Talk(actingMember, TalkKind::DISC_THROW);
+    MessageFor(message, kEffectSeconds);
+    ShowCancel(false);
+    if (StatusVisualManager* panel = svms[static_cast<std::size_t>(actingMember)]) panel->SetHighLight(false);
+    food->Clear();
+    hub->TmpItemData = nullptr;
+}
