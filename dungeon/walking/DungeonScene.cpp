@@ -33,6 +33,7 @@
 #include "menus/event/EventWindowLayout.h"
 #include "menus/hub/MenuWindows.h"
 #include "menus/hub/MenusManager.h"
+#include "menus/item/ItemRowTemplate.h"
 #include "menus/item/ItemWindowManager.h"
 #include "menus/kit/Bt_default.h"
 #include "menus/kit/WindowCore.h"
@@ -212,6 +213,7 @@ TreasureBoxManager& BuildTreasureWindow(engine::SceneObject& canvas) {
 void DungeonScene::RegisterTemplates(engine::Templates& templates) {
     FloorView::RegisterTemplates(templates);
     DamageTextTemplate::Register(templates);
+    ItemRowTemplate::Register(templates);
 }
 
 void DungeonScene::Build(engine::Scene& scene, PlayerState* player, MasterDataTables* data) {
@@ -264,6 +266,7 @@ void DungeonScene::Build(engine::Scene& scene, PlayerState* player, MasterDataTa
     scm.mem = &hub;
     if (engine::SceneObject* items = hub.Object().Find(MenuWindows::kItem))
         scm.iwm = items->GetComponent<ItemWindowManager>();
+    if (scm.iwm) scm.iwm->mm = &map;  // a dropped item's sign is redrawn on the floor
 
     scm.tbm = &BuildTreasureWindow(canvas);
     scm.tbm->scm = &scm;

@@ -48,6 +48,7 @@ public:
 
     // The scene over the given player state and tables (the game's own when none).
     static void Build(engine::Scene& scene, PlayerState* player = nullptr, MasterDataTables* data = nullptr);
-    // Registers the templates the scene instantiates: the floor view's and the numbers'.
+    // Registers the templates the scene instantiates: the floor view's, the numbers' and the
+    // item window's rows.
     static void RegisterTemplates(engine::Templates& templates);
 };

@@ -1,16 +1,18 @@
 // The interface of the dungeon in a real window (under Xvfb with Mesa), over the home base:
 // the message box asking with three answers, an event page with its speaker's face, the
-// three party panels with one member down, one poisoned and a critical number rising, and a
-// menu window open. Each picture must show what it is about where the layout puts it. With
-// TORMINAZ_SCREENSHOT_DIR set the pictures are kept there; with TORMINAZ_WINDOW=WIDTHxHEIGHT
-// they are drawn at that size.
+// three party panels with one member down, one poisoned and a critical number rising, and
+// the item window open on a weapon. Each picture must show what it is about where the layout
+// puts it. With TORMINAZ_SCREENSHOT_DIR set the pictures are kept there; with
+// TORMINAZ_WINDOW=WIDTHxHEIGHT they are drawn at that size.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 
 #include "dungeon/panels/StatusVisualManager.h"
 #include "menus/event/EventWindowClass.h"
 #include "menus/hub/MenusManager.h"
+#include "menus/item/ItemWindowManager.h"
 #include "menus/kit/Window_info.h"
 #include "support/TestAssets.h"
 #include "DungeonInWindow.h"
@@ -73,13 +75,27 @@ TEST(WindowKitPicture, MessageBoxEventPanelsAndAWindowOverTheHomeBase) {
         EXPECT_GT(CountIn(shot, 600, 60, 770, 110, Red), static_cast<int>(60 * area));
     }
     {
-        SCOPED_TRACE("a window open");
+        SCOPED_TRACE("the item window open on a weapon");
+        PlayerState& state = home.State();
+        const char* bag[] = {"cookie", "kinobou", "cake", "openmap", "analyze"};
+        for (std::size_t i = 0; i < std::size(bag); ++i) state.GetBag()[i] = ItemInstance(bag[i], 0);
         home.scm->mem->Open_ItemWindow_BAG();
+        ItemWindowManager& items = *home.scm->mem->iwm;
+        for (int row = 0; row < 5; ++row) {
+            items.SetSelNum(row);
+            if (items.Selected() && items.Selected()->GetId() == "kinobou") break;
+        }
         home.Run(3);
         const TestWindow::Picture shot = home.Shot("window-over-dungeon.png");
-        // The window's close button in the middle, its title in white above.
-        EXPECT_GT(CountIn(shot, 400, 150, 560, 230, ButtonBlue), static_cast<int>(3000 * area));
-        EXPECT_GT(CountIn(shot, 380, 440, 580, 500, White), static_cast<int>(200 * area));
+        // The window stands at the hub's place (480, 330): the selected row in blue across the
+        // list on the left, the names in white, the detail in white on the right, the weapon's
+        // action and the close button blue under it.
+        const float rowY = 330.0f - 8.0f + ItemWindowManager::kRowTop - ItemWindowManager::kRowPitch * items.selSlot;
+        EXPECT_GT(CountIn(shot, 40, rowY - 12, 450, rowY + 12, ButtonBlue), static_cast<int>(6000 * area));
+        EXPECT_GT(CountIn(shot, 60, 340, 360, 500, White), static_cast<int>(300 * area));
+        EXPECT_GT(CountIn(shot, 500, 300, 930, 500, White), static_cast<int>(300 * area));
+        EXPECT_GT(CountIn(shot, 505, 200, 635, 236, ButtonBlue), static_cast<int>(2000 * area));
+        EXPECT_GT(CountIn(shot, 800, 150, 924, 184, ButtonBlue), static_cast<int>(2000 * area));
     }
 }
 

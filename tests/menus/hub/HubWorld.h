@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "menus/hub/MenuWindows.h"
 #include "menus/hub/MenusManager.h"
+#include "menus/item/ItemRowTemplate.h"
 #include "menus/kit/Window_info.h"
 #include "menus/kit/WindowCore.h"
 #include "menus/kit/WindowSkin.h"
@@ -28,6 +29,7 @@ public:
 
     HubWorld() {
         DamageTextTemplate::Register(engine::Templates::Current());  // the panels' number pool
+        ItemRowTemplate::Register(engine::Templates::Current());     // the item window's rows
         driver.OpenBuilt("DungeonScene", [this](engine::Scene& scene) {
             scene.CreateObject("SoundManager").AddComponent<SoundManager>();
             engine::SceneObject& canvas = scene.CreateObject("Canvas");
