@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/facility/ForgeWindowManager.h"
+#include "menus/item/ItemRowTemplate.h"
 #include "menus/item/ItemWindowManager.h"
 #include "menus/kit/Bt_default.h"
 #include "coresupport/GameServicesFixture.h"
@@ -42,6 +43,7 @@ class ItemWorld {
 public:
     ItemWorld() {
         DamageTextTemplate::Register(engine::Templates::Current());
+        ItemRowTemplate::Register(engine::Templates::Current());
         driver.OpenBuilt("DungeonScene", [this](engine::Scene& scene) {
             scene.CreateObject("SoundManager").AddComponent<SoundManager>();
             engine::SceneObject& canvas = scene.CreateObject("Canvas");
@@ -180,6 +182,7 @@ TEST(ItemActions, BuyingAsksFirstAtHomeTheWareStaysInTheDungeonItIsSoldOnce) {
         const int price = world.data.GetIBD("cake")->GetPrice();
         world.state->SetMoney(price);  // exactly the price
         world.hub->Open_ItemWindowForBuy();
+        for (ItemInstance& goods : world.iwm->shopGoods) goods.Clear();  // the cake alone on offer
         ItemInstance& ware = world.iwm->shopGoods[0];
         world.Put(ware, "cake");
         world.iwm->SetBagItems();
