@@ -155,6 +155,17 @@ void Sell(ItemWindowManager& w, ItemInstance& item) {
     w.UpdateItems();
 }
 
+// Back from a member pick, a target pick or a use question to the list, with "cancel".
+void BackToList(ItemWindowManager& w) {
+    w.SetBlocker(false);
+    w.HidePrompt();
+    w.ShowClose(true);
+    w.SetState(ItemWindowManager::ItemWindowState::MAIN);
+    w.targetIndex = -1;
+    w.UpdateItems();
+    Sound("cancel");
+}
+
 void PickMember(ItemWindowManager& w, const char* prompt) {
     w.SetState(State::USESELECT_ONES);
     w.ShowPrompt(prompt);
@@ -273,20 +284,8 @@ void ItemWindowManager::ItemAct_Use() {
     if (mode == ItemWindowMode::BAG) {
         switch (state) {
             case State::USESELECT_ONES:
-                SetBlocker(false);
-                HidePrompt();
-                ShowClose(true);
-                SetState(State::MAIN);
-                UpdateItems();
-                Sound("cancel");
-                return;
             case State::USESELECT_ITEM:
-                HidePrompt();
-                ShowClose(true);
-                SetState(State::MAIN);
-                targetIndex = -1;
-                UpdateItems();
-                Sound("cancel");
+                BackToList(*this);
                 return;
             case State::USESELECT_CHECK:
                 UseConfirmedItem();
@@ -460,12 +459,7 @@ void ItemWindowManager::ItemAct_Drop() {
             Sound("cancel");
             return;
         case State::USESELECT_CHECK:
-            SetBlocker(false);
-            HidePrompt();
-            ShowClose(true);
-            SetState(State::MAIN);
-            UpdateItems();
-            Sound("cancel");
+            BackToList(*this);
             return;
         case State::MAIN:
             break;

@@ -27,7 +27,9 @@
 class HubWorld {
 public:
 
-    HubWorld() {
+    // `effects`: the sound effects the world can hear.
+    explicit HubWorld(std::initializer_list<const char*> effects = {"pi", "spot", "cancel", "cur"})
+        : services(driver, effects) {
         DamageTextTemplate::Register(engine::Templates::Current());  // the panels' number pool
         ItemRowTemplate::Register(engine::Templates::Current());     // the item window's rows
         driver.OpenBuilt("DungeonScene", [this](engine::Scene& scene) {
@@ -54,7 +56,7 @@ public:
         if (level >= engine::LogLevel::Warning) problems.emplace_back(line);
     }};
     HeadlessDriver driver;
-    GameServicesFixture services{driver, {"pi", "spot", "cancel", "cur"}};
+    GameServicesFixture services;
     MasterDataTables& data = services.data;
     std::unique_ptr<PlayerState>& state = services.state;
     Window_info* wim = nullptr;

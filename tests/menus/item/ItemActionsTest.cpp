@@ -16,20 +16,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/facility/ForgeWindowManager.h"
-#include "menus/item/ItemRowTemplate.h"
 #include "menus/item/ItemWindowManager.h"
 #include "menus/kit/Bt_default.h"
-#include "coresupport/GameServicesFixture.h"
-#include "core/services/SoundManager.h"
-#include "dungeon/panels/DamageTextTemplate.h"
-#include "dungeon/panels/PartyPanels.h"
-#include "engine/res/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "menus/hub/MenuWindows.h"
 #include "menus/hub/MenusManager.h"
 #include "menus/kit/Window_info.h"
-#include "menus/kit/WindowSkin.h"
-#include "support/HeadlessDriver.h"
+#include "../hub/HubWorld.h"
 
 namespace {
 
@@ -37,24 +28,11 @@ using State = ItemWindowManager::ItemWindowState;
 
 constexpr const char* kCard = "arayranbu";
 
-// The menu hub with its windows, the party panels and the message box, as the dungeon scene
-// has them, over a new game's state, with every effect the item window plays audible.
-class ItemWorld {
+// The hub's world (its windows, the party panels and the message box over a new game's
+// state) with every effect the item window plays audible.
+class ItemWorld : public HubWorld {
 public:
-    ItemWorld() {
-        DamageTextTemplate::Register(engine::Templates::Current());
-        ItemRowTemplate::Register(engine::Templates::Current());
-        driver.OpenBuilt("DungeonScene", [this](engine::Scene& scene) {
-            scene.CreateObject("SoundManager").AddComponent<SoundManager>();
-            engine::SceneObject& canvas = scene.CreateObject("Canvas");
-            canvas.AddComponent<engine::Canvas>();
-            const PartyPanels::Built panels = PartyPanels::Build(canvas, state.get());
-            wim = &WindowSkin::MessageBox(canvas);
-            hub = &MenuWindows::Build(canvas, state.get(), wim);
-            hub->svm = panels.svm;
-            wim->Object().SetAsLastSibling();
-        });
-        driver.RunFrames(1);
+    ItemWorld() : HubWorld({"pi", "spot", "cancel", "cur", "boo", "money", "slotset", "equip", "eat"}) {
         iwm = hub->iwm;
         iwm->data = &data;
         services.Heard();
@@ -115,14 +93,6 @@ public:
         return count;
     }
 
-    std::vector<std::string> Heard() { return services.Heard(); }
-
-    HeadlessDriver driver;
-    GameServicesFixture services{driver, {"pi", "spot", "cancel", "cur", "boo", "money", "slotset", "equip", "eat"}};
-    MasterDataTables& data = services.data;
-    std::unique_ptr<PlayerState>& state = services.state;
-    Window_info* wim = nullptr;
-    MenusManager* hub = nullptr;
     ItemWindowManager* iwm = nullptr;
 };
 
