@@ -1,8 +1,8 @@
 // The whole dungeon scene as DungeonScene builds it, headless, over the shipped tables and a
 // new game's player state on the save store of the driver's folder (with a test cipher, so
-// that the file can be written), at the home base with the tutorial and the first battle
-// already seen. A sound manager with short silent effect clips lets the effects be heard,
-// and the web opener is replaced so that nothing is started.
+// that the file can be written), at the home base (or where the game is set up) with the
+// tutorial and the first battle already seen. A sound manager with short silent effect clips
+// lets the effects be heard, and the web opener is replaced so that nothing is started.
 #pragma once
 #include <filesystem>
 #include <functional>
@@ -26,7 +26,13 @@ class DungeonSceneWorld {
 public:
     // `before` edits the save store before the game is read from it (a damaged save).
     explicit DungeonSceneWorld(const std::function<void(SaveDataBase&)>& before = {})
-        : services(driver, {"pi", "cancel"}, before) {
+        : DungeonSceneWorld({"pi", "cancel"}, {}, before) {}
+    // `effects`: the sound effects the world can hear; `game` edits the new game and the
+    // tables before the scene opens (a dungeon floor, a setting).
+    DungeonSceneWorld(std::initializer_list<const char*> effects,
+                      const std::function<void(PlayerState&, MasterDataTables&)>& game,
+                      const std::function<void(SaveDataBase&)>& before = {})
+        : services(driver, effects, before) {
         previousLauncher_ = engine::UrlOpener::SetLauncher([this](const std::vector<std::string>& argv) {
             opened.push_back(argv.empty() ? std::string() : argv.back());
             return true;
@@ -36,6 +42,7 @@ public:
 
         state->evpr.f_tutorial = true;
         state->evpr.f_firstbattle = true;
+        if (game) game(*state, data);
 
         driver.OpenBuilt(DungeonScene::kName, [this](engine::Scene& scene) {
             scene.CreateObject("SoundManager").AddComponent<SoundManager>();
