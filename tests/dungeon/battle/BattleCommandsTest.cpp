@@ -41,8 +41,7 @@ glm::vec2 SheetHome(const BattleManager& btm) {
 TEST(BattleCommands, AnEscapeRefusedKeepsTheActorAFailureSpendsTheTurnASuccessEndsTheBattle) {
     BattleWorld world({0, 3});
     BattleTurns turns(world);
-    world.ScriptEnemies({"bugmaru"});
-    world.Start();
+    world.StartAgainst({"bugmaru"});
     BattleManager& btm = *world.btm;
     Window_info& box = *world.scm->window_info;
 
@@ -92,8 +91,7 @@ TEST(BattleCommands, AnEscapeRefusedKeepsTheActorAFailureSpendsTheTurnASuccessEn
 
 TEST(BattleCommands, TheEscapeChanceFallsByAQuarterPerLivingEnemyAndRisesWithNigeasi) {
     BattleWorld world({0, 3});
-    world.ScriptEnemies({"bugmaru", "hokoribit", "bugnezumi"});
-    world.Start();
+    world.StartAgainst({"bugmaru", "hokoribit", "bugnezumi"});
     BattleManager& btm = *world.btm;
 
     btm.BtACT_Escape();
@@ -109,8 +107,7 @@ TEST(BattleCommands, TheEscapeChanceFallsByAQuarterPerLivingEnemyAndRisesWithNig
 TEST(BattleCommands, CancellingTheAttackPickBringsTheSheetBack) {
     BattleWorld world({0, 3});
     BattleTurns turns(world);
-    world.ScriptEnemies({"bugmaru"});
-    world.Start();
+    world.StartAgainst({"bugmaru"});
     BattleManager& btm = *world.btm;
 
     ASSERT_TRUE(world.driver.Press(Command("bt_attack")));
@@ -131,8 +128,7 @@ TEST(BattleCommands, CancellingTheAttackPickBringsTheSheetBack) {
 TEST(BattleCommands, AControlInTheWrongPhaseDoesNothing) {
     BattleWorld world({0, 3});
     BattleTurns turns(world);
-    world.ScriptEnemies({"bugmaru"});
-    world.Start();
+    world.StartAgainst({"bugmaru"});
     BattleManager& btm = *world.btm;
     MenusManager& hub = *world.scm->mem;
     world.Script();  // from here any draw fails the test
@@ -169,8 +165,7 @@ TEST(BattleCommands, AControlInTheWrongPhaseDoesNothing) {
 TEST(BattleCommands, TheHubsNoticesEndTheBagAndTheStatusWindow) {
     BattleWorld world({0, 3});
     BattleTurns turns(world);
-    world.ScriptEnemies({"bugmaru"});
-    world.Start();
+    world.StartAgainst({"bugmaru"});
     BattleManager& btm = *world.btm;
     MenusManager& hub = *world.scm->mem;
 
@@ -214,8 +209,7 @@ TEST(BattleCommands, TheHubsNoticesEndTheBagAndTheStatusWindow) {
 
 TEST(BattleCommands, TheLayoutSettingPlacesTheSheetAndItsBackground) {
     BattleWorld world({0, 3});
-    world.ScriptEnemies({"bugmaru"});
-    world.Start();
+    world.StartAgainst({"bugmaru"});
     BattleManager& btm = *world.btm;
     const glm::vec2 wideAt[] = {{0.0f, 14.0f}, {60.0f, 14.0f}, {-60.0f, 14.0f}};
     struct Case {

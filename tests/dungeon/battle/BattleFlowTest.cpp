@@ -40,8 +40,7 @@ TEST(BattleFlow, AWaitLastsTheFramesOfTheBattleSpeedStep) {
         SCOPED_TRACE(c.speed);
         BattleWorld world({0, c.speed});
         BattleTurns turns(world);
-        world.ScriptEnemies({"bugmaru"});
-        world.Start();
+        world.StartAgainst({"bugmaru"});
         ASSERT_EQ(turns.Phase(), BattlePhase::TURN_PLAYER);
         world.btm->BtACT_Guard();
         ASSERT_EQ(turns.Phase(), BattlePhase::STANDBY);
@@ -58,8 +57,7 @@ TEST(BattleFlow, TwoMembersTakeTurnsWithTheOneEnemyBetweenThem) {
     BattleWorld world({0, 3});
     BattleTurns turns(world);
     world.state->GetCd(2).SetDown(true);
-    world.ScriptEnemies({"bugmaru"});
-    world.Start();
+    world.StartAgainst({"bugmaru"});
     Sturdy(world.btm->Enemy(1));
 
     std::vector<std::string> order;
@@ -84,8 +82,7 @@ TEST(BattleFlow, TwoMembersTakeTurnsWithTheOneEnemyBetweenThem) {
 TEST(BattleFlow, AWideAttackFellsTwoEnemiesOneWaitApartThenTheBattleIsWon) {
     BattleWorld world({0, 3});
     BattleTurns turns(world);
-    world.ScriptEnemies({"bugmaru", "hokoribit"});
-    world.Start();
+    world.StartAgainst({"bugmaru", "hokoribit"});
     BattleManager& btm = *world.btm;
     ASSERT_TRUE(btm.Enemy(0).IsAlived());
     ASSERT_TRUE(btm.Enemy(2).IsAlived());
@@ -129,8 +126,7 @@ TEST(BattleFlow, AWipeOutLosesAndTheTapOnTheResultTakesThePartyHome) {
     world.state->GetCd(1).SetDown(true);
     world.state->GetCd(2).SetDown(true);
     world.state->GetCd(0).SetHp(1);
-    world.ScriptEnemies({"bugmaru"});
-    world.Start();
+    world.StartAgainst({"bugmaru"});
     BattleManager& btm = *world.btm;
 
     turns.EnemyHit(1);
@@ -230,8 +226,7 @@ TEST(BattleFlow, AnEnemysTurnTestsParalysisBeforeTheCountdownAndWaitsAfterPoison
         SCOPED_TRACE(c.name);
         BattleWorld world({0, 3});
         BattleTurns turns(world);
-        world.ScriptEnemies({"bugmaru"});
-        world.Start();
+        world.StartAgainst({"bugmaru"});
         EnemyClass& foe = world.btm->Enemy(1);
         foe.badstc.count[static_cast<std::size_t>(AilmentKind::POISON)] = c.poison;
         foe.badstc.count[static_cast<std::size_t>(AilmentKind::MAHI)] = c.paralysis;
@@ -259,8 +254,7 @@ TEST(BattleFlow, AnEnemysTurnTestsParalysisBeforeTheCountdownAndWaitsAfterPoison
 TEST(BattleFlow, TheFirstBattlesStoryEventHoldsThePhaseUntilItEnds) {
     BattleWorld world({0, 3});
     world.state->evpr.f_firstbattle = false;
-    world.ScriptEnemies({"bugmaru"});
-    world.Start();
+    world.StartAgainst({"bugmaru"});
     BattleManager& btm = *world.btm;
     EXPECT_EQ(btm.phase, BattlePhase::WAIT);
     EXPECT_EQ(btm.savedPhase, BattlePhase::TURN_PLAYER);

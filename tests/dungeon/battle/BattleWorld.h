@@ -61,6 +61,12 @@ public:
             for (int k = 0; k < 3; ++k) Script().Expect(EnemyClass::kLowest, EnemyClass::kHighest, statDraw);
     }
 
+    // A normal battle against these enemies, scripted and started.
+    void StartAgainst(const std::vector<std::string>& ids, float statDraw = 1.0f) {
+        ScriptEnemies(ids, statDraw);
+        Start();
+    }
+
     std::string MessageText() const {
         return scm->window_info && scm->window_info->IsOpen() && scm->window_info->text ? scm->window_info->text->text
                                                                                         : std::string();

@@ -47,8 +47,7 @@ TEST(ThrowFood, BadFoodThrownFromTheBagHurtsThePickedEnemyAndIsSpent) {
     BattleWorld world;
     BattleTurns turns(world);
     world.state->SetNoIdfItems();  // food kinds start unknown
-    world.ScriptEnemies({"bugmaru"});
-    world.Start();
+    world.StartAgainst({"bugmaru"});
     BattleManager& btm = *world.btm;
     ItemInstance& slot = world.state->GetBag()[0];
     slot.Init("kusattapan", 0);  // param 0 is -15
@@ -93,8 +92,7 @@ TEST(ThrowFood, ACureClearsTheAilmentAndThenTriesItAgainAtEighty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.food) + " with draw " + std::to_string(c.draw));
         BattleWorld world;
-        world.ScriptEnemies({"bugmaru"});
-        world.Start();
+        world.StartAgainst({"bugmaru"});
         BattleManager& btm = *world.btm;
         world.state->GetBag()[0].Init(c.food, 0);
         ThrowFirstBagItem(world);
@@ -114,8 +112,7 @@ TEST(ThrowFood, ACureClearsTheAilmentAndThenTriesItAgainAtEighty) {
 
 TEST(ThrowFood, ACancelledPickReopensTheBagAndSpendsNothing) {
     BattleWorld world;
-    world.ScriptEnemies({"bugmaru"});
-    world.Start();
+    world.StartAgainst({"bugmaru"});
     world.state->GetBag()[0].Init("cookie", 0);
     ThrowFirstBagItem(world);
     ASSERT_EQ(world.btm->phase, BattlePhase::DATA_ENEMYSELECT);
