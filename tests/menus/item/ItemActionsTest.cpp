@@ -51,6 +51,18 @@ public:
     }
     void AwayFromHome() { state->GetDataPD().SetNowFloor(1); }
 
+    // The shop open with that item alone on offer, selected.
+    ItemInstance& OfferAlone(const char* id) {
+        hub->Open_ItemWindowForBuy();
+        for (ItemInstance& goods : iwm->shopGoods) goods.Clear();
+        ItemInstance& ware = iwm->shopGoods[0];
+        Put(ware, id);
+        iwm->SetBagItems();
+        iwm->UpdateItems();
+        Select(ware);
+        return ware;
+    }
+
     // Selects the listed item that is that very slot (its page and row).
     void Select(const ItemInstance& slot) {
         for (std::size_t k = 0; k < iwm->listIndices.size(); ++k) {
@@ -151,13 +163,7 @@ TEST(ItemActions, BuyingAsksFirstAtHomeTheWareStaysInTheDungeonItIsSoldOnce) {
         if (!home) world.AwayFromHome();
         const int price = world.data.GetIBD("cake")->GetPrice();
         world.state->SetMoney(price);  // exactly the price
-        world.hub->Open_ItemWindowForBuy();
-        for (ItemInstance& goods : world.iwm->shopGoods) goods.Clear();  // the cake alone on offer
-        ItemInstance& ware = world.iwm->shopGoods[0];
-        world.Put(ware, "cake");
-        world.iwm->SetBagItems();
-        world.iwm->UpdateItems();
-        world.Select(ware);
+        ItemInstance& ware = world.OfferAlone("cake");
 
         world.iwm->ItemAct_Use();
         EXPECT_EQ(world.Prompt(), "本当に買いますか？");
@@ -185,12 +191,7 @@ TEST(ItemActions, BuyingWithAFullBagIsRefusedAndNoClosesTheQuestion) {
     ItemWorld world;
     for (int i = 0; i < world.state->GetMax_bag(); ++i) world.Put(world.Bag(i), "cookie");
     world.state->SetMoney(1000);
-    world.hub->Open_ItemWindowForBuy();
-    ItemInstance& ware = world.iwm->shopGoods[0];
-    world.Put(ware, "cake");
-    world.iwm->SetBagItems();
-    world.iwm->UpdateItems();
-    world.Select(ware);
+    ItemInstance& ware = world.OfferAlone("cake");
 
     world.iwm->ItemAct_Use();
     world.iwm->ItemAct_Use();
