@@ -1,6 +1,7 @@
 // The battle in a real window (under Xvfb with Mesa) on the first floor: three enemies over
 // the tinted back panel with the command sheet over the first member's panel, the escape
-// question in the message box over the top of the window, a critical hit
+// question in the message box over the top of the window, two bosses revealed and poisoned
+// while the attack is aimed, a critical hit
 // on the middle enemy, and the result panel of the victory. Each picture must show what it is
 // about where the layout puts it. TORMINAZ_SCREENSHOT_DIR and TORMINAZ_WINDOW as for the
 // window kit's pictures.
@@ -79,4 +80,43 @@ TEST(BattlePicture, CommandsACriticalHitAndTheResult) {
         // The panel's white text in the middle of the screen.
         EXPECT_GT(CountIn(shot, 200, 200, 760, 400, White), static_cast<int>(800 * area));
     }
+}
+
+TEST(BattlePicture, TwoBossesRevealedAndPoisonedWhileTheAttackIsAimed) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    TestAssets::Use();
+    DungeonInWindow floor(9);  // the tenth floor, whose boss list holds two
+    ASSERT_TRUE(floor.Ready()) << "no window or no scene";
+    BattleManager& battle = *floor.scm->btm;
+    int width = 0, height = 0;
+    TestWindow::Size(width, height);
+    const double area = (width / 960.0) * (width / 960.0);
+    {
+        engine::ScriptedRandom rules;
+        engine::ScopedRules scoped(static_cast<engine::Random&>(rules));
+        for (int i = 0; i < 6; ++i) rules.Expect(EnemyClass::kBossLowest, EnemyClass::kHighest, 1.1f);
+        floor.scm->isBossBattle = true;
+        floor.scm->StartBattle();
+    }
+    for (int k : {0, 2}) {
+        EnemyClass& boss = *battle.enemy[static_cast<std::size_t>(k)];
+        boss.SetViewInfo(true);
+        boss.MinusHP(boss.GetHPMAX() / 3);
+        boss.badstc.count[0] = 30;  // poisoned
+        boss.UpdateAll();
+    }
+    floor.Run(40);
+    battle.BtACT_Attack();
+    floor.Run(3);
+    const TestWindow::Picture shot = floor.Shot("battle-boss-aim.png");
+    ASSERT_GT(shot.w, 0);
+    EXPECT_EQ(battle.phase, BattlePhase::ATTACK_SELECT);
+    // The red boss tint on the back panel, and the two revealed HP bars under the bosses.
+    auto tinted = [](const std::uint8_t* px) { return px[0] > px[2] + 10 && px[1] < 40; };
+    EXPECT_GT(CountIn(shot, 40, 450, 920, 520, tinted), static_cast<int>(2000 * area));
+    // The cancel button beside the panels.
+    EXPECT_GT(CountIn(shot, 790, 145, 940, 195, ButtonBlue), static_cast<int>(3000 * area));
+    // The poison icon on each boss: purple beside its bar.
+    auto purple = [](const std::uint8_t* px) { return px[0] > 90 && px[2] > 110 && px[1] < 70; };
+    for (float x : {210.0f, 610.0f}) EXPECT_GT(CountIn(shot, x - 30, 240, x + 30, 300, purple), static_cast<int>(100 * area)) << x;
 }
