@@ -1,5 +1,7 @@
 #include "core/data/GameDataLookup.h"
 
+#include "core/data/ItemDef.h"
+#include "core/data/MemoryDef.h"
 #include "engine/core/Log.h"
 #include "engine/core/ServiceSlot.h"
 
@@ -29,3 +31,13 @@ engine::ServiceSlot<const GameDataLookup, EmptyLookup> slot;
 const GameDataLookup& GameDataLookup::Current() { return slot.Get(); }
 
 const GameDataLookup* GameDataLookup::Install(const GameDataLookup* lookup) { return slot.Install(lookup); }
+
+int GameDataLookup::MemoryParam(std::string_view id, int k) const {
+    const MemoryDef* memory = GetSbd(id);
+    return memory && (k == 0 || k == 1) ? memory->GetParams()[static_cast<std::size_t>(k)] : 0;
+}
+
+int GameDataLookup::ItemParam(std::string_view id, int k) const {
+    const ItemDef* item = GetIBD(id);
+    return item && (k == 0 || k == 1) ? item->GetParams()[static_cast<std::size_t>(k)] : 0;
+}

@@ -22,6 +22,10 @@ public:
     // when the number indexes no character.
     virtual const CharaDef* GetCharaAt(int cnum) const = 0;
 
+    // Parameter k (0 or 1) of a memory or an item definition; 0 when there is no such record.
+    int MemoryParam(std::string_view id, int k = 0) const;
+    int ItemParam(std::string_view id, int k = 0) const;
+
     // The lookup in use. With none installed, an empty one that finds nothing (logged once).
     static const GameDataLookup& Current();
     // Installs a lookup (none restores the empty one) and returns the one it replaces.

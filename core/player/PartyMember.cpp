@@ -13,15 +13,8 @@
 namespace {
 constexpr int kFamilyTop = 20;
 
-int MemoryParam(std::string_view id, int j) {
-    const MemoryDef* def = GameDataLookup::Current().GetSbd(id);
-    return def ? def->GetParams()[static_cast<std::size_t>(j)] : 0;
-}
-
-int ItemParam(std::string_view id, int j) {
-    const ItemDef* def = GameDataLookup::Current().GetIBD(id);
-    return def ? def->GetParams()[static_cast<std::size_t>(j)] : 0;
-}
+int MemoryParam(std::string_view id, int j) { return GameDataLookup::Current().MemoryParam(id, j); }
+int ItemParam(std::string_view id, int j) { return GameDataLookup::Current().ItemParam(id, j); }
 
 // Truncated product in single precision.
 int Scaled(int value, float factor) { return static_cast<int>(static_cast<float>(value) * factor); }

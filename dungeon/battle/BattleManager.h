@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <glm/vec2.hpp>
 
 #include "core/data/Element.h"
@@ -171,8 +172,8 @@ public:
     std::string MemberName(int slot) const;
     std::string EnemyName(int slot) const;
     // Param 0 (or 1) of a memory or an item definition; 0 when the tables lack it.
-    int MemoryParam(const std::string& memoryId, int k = 0) const;
-    int ItemParam(const std::string& itemId, int k = 0) const;
+    int MemoryParam(std::string_view memoryId, int k = 0) const;
+    int ItemParam(std::string_view itemId, int k = 0) const;
     // A party panel's place (none: the canvas centre), and a member's talk line.
     glm::vec2 PanelPos(int slot) const;
     void Talk(int slot, TalkKind kind);

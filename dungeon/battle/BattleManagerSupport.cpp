@@ -8,10 +8,8 @@
 #include "core/data/CharaDef.h"
 #include "core/data/EnemyDef.h"
 #include "core/data/FloorDef.h"
-#include "core/data/ItemDef.h"
 #include "core/data/MasterDataTables.h"
 #include "core/data/MasterGameData.h"
-#include "core/data/MemoryDef.h"
 #include "core/player/MasterPlayerData.h"
 #include "core/player/PartyMember.h"
 #include "core/services/SoundManager.h"
@@ -59,17 +57,9 @@ std::string BattleManager::EnemyName(int slot) const {
     return def ? def->GetName() : std::string();
 }
 
-int BattleManager::MemoryParam(const std::string& memoryId, int k) const {
-    const MemoryDef* memory = Data().GetSbd(memoryId);
-    if (!memory || k < 0 || k > 1) return 0;
-    return memory->GetParams()[static_cast<std::size_t>(k)];
-}
+int BattleManager::MemoryParam(std::string_view memoryId, int k) const { return Data().MemoryParam(memoryId, k); }
 
-int BattleManager::ItemParam(const std::string& itemId, int k) const {
-    const ItemDef* item = Data().GetIBD(itemId);
-    if (!item || k < 0 || k > 1) return 0;
-    return item->GetParams()[static_cast<std::size_t>(k)];
-}
+int BattleManager::ItemParam(std::string_view itemId, int k) const { return Data().ItemParam(itemId, k); }
 
 glm::vec2 BattleManager::PanelPos(int slot) const {
     if (slot < 0 || slot >= kSlots || !svms[static_cast<std::size_t>(slot)]) return {0.0f, 0.0f};

@@ -7,9 +7,7 @@
 
 #include "core/data/EnemyDef.h"
 #include "core/data/FloorDef.h"
-#include "core/data/ItemDef.h"
 #include "core/data/MasterDataTables.h"
-#include "core/data/MemoryDef.h"
 #include "core/player/PlayerState.h"
 #include "dungeon/map/MapManager.h"
 #include "engine/core/Random.h"
@@ -23,16 +21,6 @@ constexpr int kShuffleSwaps = 20;
 constexpr int kTopRarity = 5;
 constexpr int kAmuletSlot = 2;
 
-int MemoryParam0(const MasterDataTables& data, const char* id) {
-    const MemoryDef* memory = data.GetSbd(id);
-    return memory ? memory->GetParams()[0] : 0;
-}
-
-int ItemParam0(const MasterDataTables& data, const char* id) {
-    const ItemDef* item = data.GetIBD(id);
-    return item ? item->GetParams()[0] : 0;
-}
-
 // The id one fallen foe leaves behind, or the empty text when it drops nothing. Draws: the
 // drop roll, then (unless the cookie mark decides) the drop-list roll, then either the entry
 // of the list or the rarity rolls and the random item's own draws.
@@ -43,7 +31,7 @@ std::string RollDrop(PlayerState& player, const MasterDataTables& data, const Ba
         player.boostflags.DropBoostFlag(false);
         chance = kBoostedDropChance;
     }
-    chance += player.GetActSkillParty("dropluck") * MemoryParam0(data, "dropluck");
+    chance += player.GetActSkillParty("dropluck") * data.MemoryParam("dropluck");
     if (foe.trueCookieDrop || foe.itemAbsDrop) chance = kSureDropChance;
     if (random.Range(0, 100) >= chance) return {};
 
@@ -81,14 +69,14 @@ std::string BattleRewards::GiveVictory(PlayerState& player, const MasterDataTabl
     }
 
     float factor = 1.0f;
-    const int amuletPercent = ItemParam0(data, "kinungohu");
+    const int amuletPercent = data.ItemParam("kinungohu");
     for (const PartyMember& member : player.GetCd()) {
         if (member.IsActive() && member.GetEquip()[kAmuletSlot].GetId() == "kinungohu")
             factor += 0.01f * static_cast<float>(amuletPercent);
     }
-    const int saved = player.GetActSkillParty("chokin") * MemoryParam0(data, "chokin");
+    const int saved = player.GetActSkillParty("chokin") * data.MemoryParam("chokin");
     int money = static_cast<int>(factor * static_cast<float>(saved + sum));
-    if (player.GetActSkillParty("doublechance") >= 1 && random.Range(0, 100) < MemoryParam0(data, "doublechance"))
+    if (player.GetActSkillParty("doublechance") >= 1 && random.Range(0, 100) < data.MemoryParam("doublechance"))
         money *= 2;
 
     std::string text = "戦闘に勝利した！\n";

@@ -136,20 +136,7 @@ void EnemyClass::UpdateHpBar() {
     if (hpbar) hpbar->SetValue(GetHPratio());
 }
 
-void EnemyClass::UpdateBadst() {
-    for (engine::Image* place : img_badst) {
-        if (place) place->SetEnabled(false);
-    }
-    std::size_t next = 0;
-    const auto& counts = badstc.GetCounts();
-    for (std::size_t kind = 0; kind < counts.size(); ++kind) {
-        if (counts[kind] <= 0) continue;
-        engine::Image* place = img_badst[next++];
-        if (!place) continue;
-        place->sprite = ailmentIcons[kind];
-        place->SetEnabled(true);
-    }
-}
+void EnemyClass::UpdateBadst() { StatusVisualManager::PackAilmentIcons(img_badst, badstc.GetCounts(), ailmentIcons); }
 
 void EnemyClass::Animate_dmg() {
     if (animator) animator->SetTrigger(kTriggerDmg);
@@ -162,9 +149,8 @@ void EnemyClass::Animate_atk() {
 
 void EnemyClass::Animate_dead() {
     if (animator) animator->SetTrigger(kTriggerDead);
-    SetViewInfo(false);
     badstc.ClearAll();
-    UpdateAll();
+    SetViewInfo(false);  // refreshes the slot
 }
 
 glm::vec2 EnemyClass::GetPos() const { return rectTransform ? rectTransform->LocalPosition() : glm::vec2{0.0f, 0.0f}; }

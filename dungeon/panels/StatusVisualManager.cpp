@@ -85,15 +85,20 @@ void StatusVisualManager::UpdateAll() {
     if (hpbar) hpbar->SetValue(member->GetHpRatio());
     TellDown();
 
-    for (engine::Image* place : img_badst)
+    PackAilmentIcons(img_badst, member->ailments.GetCounts(), ailmentIcons);
+}
+
+void StatusVisualManager::PackAilmentIcons(
+    const std::array<engine::Image*, AilmentTable::KindCount()>& places, const AilmentState::Counts& counts,
+    const std::array<std::shared_ptr<engine::Sprite>, AilmentTable::KindCount()>& icons) {
+    for (engine::Image* place : places)
         if (place) place->SetEnabled(false);
-    const AilmentState::Counts& counts = member->ailments.GetCounts();
     std::size_t next = 0;
-    for (std::size_t k = 0; k < counts.size() && next < img_badst.size(); ++k) {
+    for (std::size_t k = 0; k < counts.size() && next < places.size(); ++k) {
         if (counts[k] <= 0) continue;
-        engine::Image* place = img_badst[next++];
+        engine::Image* place = places[next++];
         if (!place) continue;
-        place->sprite = ailmentIcons[k];
+        place->sprite = icons[k];
         place->SetEnabled(place->sprite != nullptr);  // without the sheet the place stays empty
     }
 }

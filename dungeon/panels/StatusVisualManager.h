@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 
 #include "core/data/TalkKind.h"
+#include "core/player/AilmentState.h"
 #include "core/player/AilmentTable.h"
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
@@ -73,6 +74,11 @@ public:
     void ActTalk(TalkKind kind);
     glm::vec2 GetPos() const;
     static const std::array<std::shared_ptr<engine::Sprite>, AilmentTable::KindCount()>& GetSpBadst() { return ailmentIcons; }
+    // Shows the icons of the ailments in effect in the places, packed from the left in kind
+    // order; the other places are switched off, and so is a place whose icon is missing.
+    static void PackAilmentIcons(const std::array<engine::Image*, AilmentTable::KindCount()>& places,
+                                 const AilmentState::Counts& counts,
+                                 const std::array<std::shared_ptr<engine::Sprite>, AilmentTable::KindCount()>& icons);
     void End();
 
     // The colour of the HP text for that HP of that maximum: red below a fifth, yellow up to

@@ -191,7 +191,7 @@ TEST(ItemActions, BuyingWithAFullBagIsRefusedAndNoClosesTheQuestion) {
     ItemWorld world;
     for (int i = 0; i < world.state->GetMax_bag(); ++i) world.Put(world.Bag(i), "cookie");
     world.state->SetMoney(1000);
-    ItemInstance& ware = world.OfferAlone("cake");
+    world.OfferAlone("cake");
 
     world.iwm->ItemAct_Use();
     world.iwm->ItemAct_Use();
