@@ -60,6 +60,10 @@ public:
     const std::vector<MemoryDef>& GetSbd() const { return sbd; }
     // Index by floor number (0 = first dungeon floor).
     const std::vector<FloorDef>& GetDfd() const { return dfd; }
+    // The floor of that number; none at home (-1) or past the table.
+    const FloorDef* FloorAt(int floor) const {
+        return floor >= 0 && floor < static_cast<int>(dfd.size()) ? &dfd[static_cast<std::size_t>(floor)] : nullptr;
+    }
 
     // Floors 4, 9, ..., 39 (the fifth, tenth, ... fortieth) hold a boss.
     static bool IsBossFloor(int floor) { return floor >= 4 && floor <= 39 && (floor + 1) % 5 == 0; }

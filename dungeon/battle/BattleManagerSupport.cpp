@@ -36,12 +36,7 @@ MasterDataTables& BattleManager::Data() const {
     return *MasterGameData::It();
 }
 
-const FloorDef* BattleManager::Floor() const {
-    const int floor = PlayerData().GetNowFloor();
-    const auto& floors = Data().GetDfd();
-    if (floor < 0 || floor >= static_cast<int>(floors.size())) return nullptr;
-    return &floors[static_cast<std::size_t>(floor)];
-}
+const FloorDef* BattleManager::Floor() const { return Data().FloorAt(PlayerData().GetNowFloor()); }
 
 MenusManager* BattleManager::Hub() const { return scm ? scm->mem : nullptr; }
 

@@ -53,11 +53,7 @@ std::string RollDrop(PlayerState& player, const MasterDataTables& data, const Ba
 
 std::string BattleRewards::GiveVictory(PlayerState& player, const MasterDataTables& data, const std::vector<Foe>& foes,
                                        bool bossBattle, MapManager* map, engine::Random& random) {
-    const auto& floors = data.GetDfd();
-    const int floorNumber = player.GetNowFloor();
-    const FloorDef* floor = floorNumber >= 0 && floorNumber < static_cast<int>(floors.size())
-                                ? &floors[static_cast<std::size_t>(floorNumber)]
-                                : nullptr;
+    const FloorDef* floor = data.FloorAt(player.GetNowFloor());
 
     std::vector<std::string> drops;
     int sum = 0;

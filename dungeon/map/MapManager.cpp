@@ -56,12 +56,7 @@ void MapManager::End() {
 
 // ---------------------------------------------------------------- preparation
 
-const FloorDef* MapManager::CurrentFloor() const {
-    if (!data || floorIndex < 0) return nullptr;
-    const auto& floors = data->GetDfd();
-    if (floorIndex >= static_cast<int>(floors.size())) return nullptr;
-    return &floors[static_cast<std::size_t>(floorIndex)];
-}
+const FloorDef* MapManager::CurrentFloor() const { return data ? data->FloorAt(floorIndex) : nullptr; }
 
 int MapManager::mapsize_y() const { return player ? static_cast<int>(player->GetMapdata().size()) : 0; }
 

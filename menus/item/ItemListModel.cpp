@@ -323,10 +323,9 @@ void ItemListModel::MakeShopGoods(ShopGoods& goods, PlayerState& player, const M
     }
     const int count = random.Range(3, 9);
     const int floor = player.GetNowFloor();
-    const auto& floors = data.GetDfd();
     int m = 0;
-    if (floor >= 0 && floor < static_cast<int>(floors.size())) {
-        m = floors[static_cast<std::size_t>(floor)].GetMaxRarity();
+    if (const FloorDef* def = data.FloorAt(floor)) {
+        m = def->GetMaxRarity();
     } else {
         engine::Log::Error("ItemListModel.MakeShopGoods: no floor " + std::to_string(floor) + " in the table");
     }
