@@ -101,20 +101,6 @@ void PictureController(engine::Animator& a) {
         .AfterEnd(EnemyClass::kTriggerDead, L::kStateGone);
 }
 
-void OnClick(engine::SceneObject& object, std::function<void()> call) {
-    auto* button = object.GetComponent<engine::Button>();
-    if (!button) button = &object.AddComponent<engine::Button>();
-    button->AddListener(std::move(call));
-}
-
-engine::Image& Picture(engine::SceneObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
-                       const char* sprite) {
-    auto& image = WindowSkin::Element(parent, name, at, size).AddComponent<engine::Image>();
-    if (sprite) image.sprite = engine::Sprites::Load(sprite);
-    image.raycastTarget = false;
-    return image;
-}
-
 EnemyClass& BuildSlot(engine::SceneObject& window, BattleManager& battle, int k) {
     std::string name = BattleWindowLayout::kSlotPrefix;
     name += std::to_string(k);
@@ -125,11 +111,11 @@ EnemyClass& BuildSlot(engine::SceneObject& window, BattleManager& battle, int k)
 
     std::string picture = BattleWindowLayout::kPicturePrefix;
     picture += std::to_string(k);
-    engine::Image& image = Picture(slot, picture, {0.0f, 0.0f}, kSlotSize, nullptr);
+    engine::Image& image = WindowSkin::Picture(slot, picture, {0.0f, 0.0f}, kSlotSize, nullptr);
     image.raycastTarget = true;
     image.SetEnabled(false);
     const Battle ref(battle);
-    OnClick(image.Object(), [ref, k] {
+    WindowSkin::OnClick(image.Object(), [ref, k] {
         if (ref) ref->SelEnemy(k);
     });
     enemy.img_enemy = &image;
@@ -137,8 +123,8 @@ EnemyClass& BuildSlot(engine::SceneObject& window, BattleManager& battle, int k)
     PictureController(*enemy.animator);
 
     engine::SceneObject& bar = WindowSkin::Element(slot, "HPBar", kBarAt, kBarFillSize);
-    Picture(bar, "Back", {0.0f, 0.0f}, kBarBackSize, "image/ui/hpbar_back");
-    engine::Image& fill = Picture(bar, "Fill", {0.0f, 0.0f}, kBarFillSize, "image/ui/hpbar_fill_enemy");
+    WindowSkin::Picture(bar, "Back", {0.0f, 0.0f}, kBarBackSize, "image/ui/hpbar_back");
+    engine::Image& fill = WindowSkin::Picture(bar, "Fill", {0.0f, 0.0f}, kBarFillSize, "image/ui/hpbar_fill_enemy");
     auto& slider = bar.AddComponent<engine::Slider>();
     slider.SetFill(fill.Object().GetComponent<engine::RectTransform>());
     enemy.hpbar = &slider;
@@ -148,7 +134,7 @@ EnemyClass& BuildSlot(engine::SceneObject& window, BattleManager& battle, int k)
         std::string icon = "Badst";
         icon += std::to_string(i);
         engine::Image& place =
-            Picture(slot, icon, {kIconFirstX + kIconPitch * static_cast<float>(i), kIconY}, {kIconSize, kIconSize}, nullptr);
+            WindowSkin::Picture(slot, icon, {kIconFirstX + kIconPitch * static_cast<float>(i), kIconY}, {kIconSize, kIconSize}, nullptr);
         place.SetEnabled(false);
         enemy.img_badst[static_cast<std::size_t>(i)] = &place;
     }
@@ -176,7 +162,7 @@ void BuildSheet(engine::SceneObject& window, BattleManager& battle) {
     for (std::size_t i = 0; i < std::size(commands); ++i) {
         Bt_default& button = WindowSkin::Button(sheet, BattleWindowLayout::kCommands[i], BattleWindowLayout::kCaptions[i],
                                                 L::kCommandAt[i], L::kCommandSize[i]);
-        OnClick(button.Object(), [ref, call = commands[i]] {
+        WindowSkin::OnClick(button.Object(), [ref, call = commands[i]] {
             if (ref) call(*ref);
         });
     }
@@ -205,7 +191,7 @@ BattleManager& BattleWindowLayout::Build(engine::SceneObject& canvas, const Part
 
     Bt_default& cancel = WindowSkin::Button(window, kCancel, kCancelCaption, kCancelAt, kCancelSize);
     const Battle ref(battle);
-    OnClick(cancel.Object(), [ref] {
+    WindowSkin::OnClick(cancel.Object(), [ref] {
         if (ref) ref->BtCancel();
     });
     battle.bt_cancel = &cancel;
@@ -213,7 +199,7 @@ BattleManager& BattleWindowLayout::Build(engine::SceneObject& canvas, const Part
     engine::Image& result = WindowSkin::Frame(window, kResult, kResultAt, kResultSize);
     battle.text_result = &WindowSkin::Label(result.Object(), "Text", "", {0.0f, 0.0f}, kResultTextSize,
                                             WindowSkin::kTextSize, engine::TextAnchor::MiddleCenter);
-    OnClick(result.Object(), [ref] {
+    WindowSkin::OnClick(result.Object(), [ref] {
         if (ref) ref->ResultEnd();
     });
     battle.go_result = &result.Object();

@@ -72,15 +72,6 @@ std::shared_ptr<const AnimationClip> Make(const char* name, float length,
     return clip;
 }
 
-// A picture that takes no presses of its own (a press on it reaches the panel's button).
-engine::Image& Picture(engine::SceneObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
-                       const char* sprite) {
-    auto& image = WindowSkin::Element(parent, name, position, size).AddComponent<engine::Image>();
-    if (sprite) image.sprite = engine::Sprites::Load(sprite);
-    image.raycastTarget = false;
-    return image;
-}
-
 void PanelController(engine::Animator& a) {
     a.AddState("idle", PartyPanels::IdleClip())
         .AddState(Svm::kTriggerStay, PartyPanels::StayClip())
@@ -182,11 +173,11 @@ StatusVisualManager& PartyPanels::BuildPanel(engine::SceneObject& canvas, int sl
     auto& svm = root.AddComponent<StatusVisualManager>();
     svm.mynum = slot;
     svm.player = player;
-    svm.image_cface = &Picture(body, "Face", kFacePos, {kFaceSize, kFaceSize}, nullptr);
+    svm.image_cface = &WindowSkin::Picture(body, "Face", kFacePos, {kFaceSize, kFaceSize}, nullptr);
     for (int k = 0; k < AilmentTable::KindCount(); ++k) {
         std::string name = "Badst";
         name += std::to_string(k);
-        engine::Image& place = Picture(body, name,
+        engine::Image& place = WindowSkin::Picture(body, name,
                                        {kIconFirstX + kIconPitch * static_cast<float>(k), kIconY},
                                        {kIconSize, kIconSize}, nullptr);
         place.SetEnabled(false);
@@ -195,16 +186,16 @@ StatusVisualManager& PartyPanels::BuildPanel(engine::SceneObject& canvas, int sl
     WindowSkin::Label(body, "HPText", "", kHpTextPos, kHpTextSize, kTextSize, engine::TextAnchor::MiddleRight);
 
     engine::SceneObject& bar = WindowSkin::Element(body, "HPBar", kBarPos, kBarFillSize);
-    Picture(bar, "Back", {0.0f, 0.0f}, kBarBackSize, "image/ui/hpbar_back");
-    engine::Image& fill = Picture(bar, "Fill", {0.0f, 0.0f}, kBarFillSize, "image/ui/hpbar_fill");
+    WindowSkin::Picture(bar, "Back", {0.0f, 0.0f}, kBarBackSize, "image/ui/hpbar_back");
+    engine::Image& fill = WindowSkin::Picture(bar, "Fill", {0.0f, 0.0f}, kBarFillSize, "image/ui/hpbar_fill");
     bar.AddComponent<engine::Slider>().SetFill(fill.Object().GetComponent<engine::RectTransform>());
 
-    engine::Image& highlight = Picture(body, "Highlight", {0.0f, 0.0f}, kHighlightSize, "image/ui/highlight");
+    engine::Image& highlight = WindowSkin::Picture(body, "Highlight", {0.0f, 0.0f}, kHighlightSize, "image/ui/highlight");
     engine::Animator& pulse = highlight.Object().AddComponent<engine::Animator>();
     pulse.AddState("idle").AddState("pulse", PulseClip()).OnTrigger(Svm::kTriggerReset, "pulse");
     svm.img_highlight = &highlight;
 
-    engine::Image& balloon = Picture(root, "Balloon", {0.0f, kBalloonY}, kBalloonSize, "image/dungeon/sp_balloon");
+    engine::Image& balloon = WindowSkin::Picture(root, "Balloon", {0.0f, kBalloonY}, kBalloonSize, "image/dungeon/sp_balloon");
     engine::Text& talk =
         WindowSkin::Label(balloon.Object(), "Text", "", kTalkPos, kTalkSize, kTextSize, engine::TextAnchor::MiddleCenter);
     talk.color = kTalkColor;

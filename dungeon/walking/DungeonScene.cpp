@@ -72,10 +72,6 @@ constexpr float kMenuButtonShift = -2.0f;
 constexpr glm::vec2 kTreasureSize{560.0f, 300.0f};
 constexpr glm::vec3 kDummyTextParked{0.0f, 600.0f, 0.0f};
 
-void OnClick(Bt_default& button, std::function<void()> call) {
-    button.Object().GetComponent<engine::Button>()->AddListener(std::move(call));
-}
-
 engine::Image& Picture(engine::SceneObject& parent, const std::string& name, const char* path, glm::vec2 at,
                        glm::vec2 size) {
     auto& image = WindowSkin::Element(parent, name, at, size).AddComponent<engine::Image>();
@@ -170,18 +166,18 @@ void BuildMenuButtons(engine::SceneObject& canvas, SCmng_dungeon& scm) {
             &WindowSkin::Button(sheet, DungeonScene::kMenuButtons[i], captions[i], at, DungeonScene::kMenuButtonSize));
     }
     const Controller ref(scm);
-    OnClick(*scm.bts_menu[0], [ref] {
+    WindowSkin::OnClick(scm.bts_menu[0]->Object(), [ref] {
         if (ref) ref->OpenClose_menu();
     });
-    OnClick(*scm.bts_menu[1], [ref] {
+    WindowSkin::OnClick(scm.bts_menu[1]->Object(), [ref] {
         if (ref && ref->mem) ref->mem->Open_ItemWindow_BAG();
     });
-    OnClick(*scm.bts_menu[2], [ref] {
+    WindowSkin::OnClick(scm.bts_menu[2]->Object(), [ref] {
         if (!ref || !ref->mem) return;
         ref->mem->SelCharaNum = 0;
         ref->mem->Open_StatusWindow();
     });
-    OnClick(*scm.bts_menu[3], [ref] {
+    WindowSkin::OnClick(scm.bts_menu[3]->Object(), [ref] {
         if (ref && ref->mem) ref->mem->Open_System();
     });
 }
@@ -202,7 +198,7 @@ TreasureBoxManager& BuildTreasureWindow(engine::SceneObject& canvas) {
     Bt_default& close = WindowSkin::Button(frame, DungeonScene::kCloseButton, "閉じる", {0.0f, -95.0f});
     auto& window = frame.AddComponent<TreasureBoxManager>();
     engine::Ref<TreasureBoxManager> ref(window);
-    OnClick(close, [ref] {
+    WindowSkin::OnClick(close.Object(), [ref] {
         if (ref) ref->Close();
     });
     return window;
@@ -276,7 +272,7 @@ void DungeonScene::Build(engine::Scene& scene, PlayerState* player, MasterDataTa
     info.Object().SetAsLastSibling();
     const std::array<Bt_default*, 3> answers{info.bt_yes, info.bt_no, info.bt_three};
     for (int n = 0; n < 3; ++n)
-        OnClick(*answers[static_cast<std::size_t>(n)], [ref, n] {
+        WindowSkin::OnClick(answers[static_cast<std::size_t>(n)]->Object(), [ref, n] {
             if (ref) ref->ChooseTouch(n);
         });
 

@@ -37,14 +37,6 @@ constexpr glm::vec2 kNoteSize{680.0f, 60.0f};
 constexpr float kButtonRow = -160.0f;
 constexpr float kButtonGap = 120.0f;
 
-// A button bound to a hub operation; the binding outlives neither the hub nor the button.
-void Bind(Bt_default& button, MenusManager& hub, HubAction action) {
-    engine::Ref<MenusManager> ref(hub);
-    button.Object().GetComponent<engine::Button>()->AddListener([ref, action] {
-        if (ref) action(*ref);
-    });
-}
-
 // One framed window under the hub, parked out of view: its title, its body note and its
 // close button bound to the hub's closer for it. Returns the frame, which carries the window.
 engine::SceneObject& Window(MenusManager& hub, const char* name, const std::string& title, HubAction close,
@@ -55,7 +47,7 @@ engine::SceneObject& Window(MenusManager& hub, const char* name, const std::stri
                       engine::TextAnchor::MiddleCenter);
     WindowSkin::Label(frame, "Note", MenuWindows::kPreparing, {0.0f, 0.0f}, kNoteSize, WindowSkin::kTextSize,
                       engine::TextAnchor::MiddleCenter);
-    Bind(WindowSkin::Button(frame, MenuWindows::kCloseButton, "閉じる", {closeX, kButtonRow}), hub, close);
+    WindowSkin::Bind(WindowSkin::Button(frame, MenuWindows::kCloseButton, "閉じる", {closeX, kButtonRow}), hub, close);
     return frame;
 }
 
@@ -80,7 +72,7 @@ MenusManager& MenuWindows::Build(engine::SceneObject& canvas, PlayerState* playe
         .AddComponent<USkillWindowManager>();
 
     engine::SceneObject& system = Window(hub, kSystem, "設定", [](MenusManager& m) { m.Close_System(); }, -kButtonGap);
-    Bind(WindowSkin::Button(system, kGameEndButton, "ゲーム終了", {kButtonGap, kButtonRow}), hub,
+    WindowSkin::Bind(WindowSkin::Button(system, kGameEndButton, "ゲーム終了", {kButtonGap, kButtonRow}), hub,
          [](MenusManager& m) { m.Close_System_gameend(); });
     system.AddComponent<SystemWindowManger>();
 

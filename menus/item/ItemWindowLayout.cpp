@@ -47,14 +47,6 @@ constexpr glm::vec2 kMemoSize{290.0f, 44.0f};
 constexpr glm::vec2 kCloseAt{kSideX + kActGap, kPageRowY};
 constexpr glm::vec2 kCloseSize{140.0f, 44.0f};
 
-template <class Target, class Action>
-void Bind(Bt_default& button, Target& target, Action action) {
-    engine::Ref<Target> ref(target);
-    button.Object().GetComponent<engine::Button>()->AddListener([ref, action] {
-        if (ref) action(*ref);
-    });
-}
-
 // A dark box laid over the window with one centred text, the box's first.
 engine::Text& Box(engine::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
     engine::SceneObject& box = WindowSkin::Frame(parent, name, at, size, true).Object();
@@ -104,11 +96,11 @@ ItemWindowManager& ItemWindowLayout::Build(MenusManager& hub, const char* name) 
     window.window_setMemory = memo.Object().Parent();
     window.memoText = &memo;
 
-    Bind(*acts[0], window, [](ItemWindowManager& w) { w.ItemAct_Use(); });
-    Bind(*acts[1], window, [](ItemWindowManager& w) { w.ItemAct_Drop(); });
-    Bind(*acts[2], window, [](ItemWindowManager& w) { w.ItemAct_Custom(); });
-    Bind(prev, window, [](ItemWindowManager& w) { w.MinusPage(); });
-    Bind(next, window, [](ItemWindowManager& w) { w.PlusPage(); });
-    Bind(close, hub, [](MenusManager& m) { m.Close_ItemWindow(); });
+    WindowSkin::Bind(*acts[0], window, [](ItemWindowManager& w) { w.ItemAct_Use(); });
+    WindowSkin::Bind(*acts[1], window, [](ItemWindowManager& w) { w.ItemAct_Drop(); });
+    WindowSkin::Bind(*acts[2], window, [](ItemWindowManager& w) { w.ItemAct_Custom(); });
+    WindowSkin::Bind(prev, window, [](ItemWindowManager& w) { w.MinusPage(); });
+    WindowSkin::Bind(next, window, [](ItemWindowManager& w) { w.PlusPage(); });
+    WindowSkin::Bind(close, hub, [](MenusManager& m) { m.Close_ItemWindow(); });
     return window;
 }

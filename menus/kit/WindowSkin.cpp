@@ -75,3 +75,19 @@ Window_info& WindowSkin::MessageBox(engine::SceneObject& parent) {
     info.bt_three = &Button(box, "bt_three", "", {220.0f, y});
     return info;
 }
+
+engine::Image& WindowSkin::Picture(engine::SceneObject& parent, const std::string& name, glm::vec2 position,
+                                   glm::vec2 size, const char* sprite) {
+    auto& image = Element(parent, name, position, size).AddComponent<engine::Image>();
+    if (sprite) image.sprite = engine::Sprites::Load(sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+void WindowSkin::OnClick(engine::SceneObject& object, std::function<void()> call) {
+    auto* button = object.GetComponent<engine::Button>();
+    if (!button) button = &object.AddComponent<engine::Button>();
+    button->AddListener(std::move(call));
+}
+
+engine::SceneObject& WindowSkin::ButtonObject(Bt_default& button) { return button.Object(); }

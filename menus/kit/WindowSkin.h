@@ -2,10 +2,12 @@
 // nine-sliced frames, the button with its three looks, labels in the pixel font, and the
 // message box. Positions are local, in canvas units (y up), from the parent's centre.
 #pragma once
+#include <functional>
 #include <string>
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -49,4 +51,22 @@ public:
     // The scene's message box, "Window_info" under the parent: the box with its message text
     // first among its children, then the answer buttons "bt_yes", "bt_no" and "bt_three".
     static Window_info& MessageBox(engine::SceneObject& parent);
+    // A picture that takes no presses of its own (they reach what lies under it); the sprite
+    // of that path, or none.
+    static engine::Image& Picture(engine::SceneObject& parent, const std::string& name, glm::vec2 position,
+                                  glm::vec2 size, const char* sprite);
+
+    // Calls `call` at each click of the object (an engine button is added when it has none).
+    static void OnClick(engine::SceneObject& object, std::function<void()> call);
+    // Calls `action` on the target at each click of the button, for as long as the target lives.
+    template <class Target, class Action>
+    static void Bind(Bt_default& button, Target& target, Action action) {
+        engine::Ref<Target> ref(target);
+        OnClick(ButtonObject(button), [ref, action] {
+            if (ref) action(*ref);
+        });
+    }
+
+private:
+    static engine::SceneObject& ButtonObject(Bt_default& button);
 };

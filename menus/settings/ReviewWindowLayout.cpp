@@ -17,12 +17,7 @@ ReviewWindowClass& ReviewWindowLayout::Build(engine::SceneObject& canvas) {
     Bt_default& store = WindowSkin::Button(frame, kStoreButton, "評価する", {-130.0f, -90.0f});
     Bt_default& later = WindowSkin::Button(frame, kCancelButton, "あとで", {130.0f, -90.0f});
     auto& prompt = frame.AddComponent<ReviewWindowClass>();
-    engine::Ref<ReviewWindowClass> ref(prompt);
-    store.Object().GetComponent<engine::Button>()->AddListener([ref] {
-        if (ref) ref->ActBt_Store();
-    });
-    later.Object().GetComponent<engine::Button>()->AddListener([ref] {
-        if (ref) ref->ActBt_Cancel();
-    });
+    WindowSkin::Bind(store, prompt, [](ReviewWindowClass& r) { r.ActBt_Store(); });
+    WindowSkin::Bind(later, prompt, [](ReviewWindowClass& r) { r.ActBt_Cancel(); });
     return prompt;
 }
