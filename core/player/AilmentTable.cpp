@@ -9,3 +9,13 @@ int AilmentTable::Duration(AilmentKind kind) {
     }
     return 0;
 }
+
+const char* AilmentTable::Word(AilmentKind kind) {
+    switch (kind) {
+        case AilmentKind::POISON: return "毒";
+        case AilmentKind::MAHI: return "麻痺";
+        case AilmentKind::FUIN: return "封印";
+        case AilmentKind::YAKU: return "厄";
+    }
+    return "";
+}

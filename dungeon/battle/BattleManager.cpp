@@ -25,14 +25,9 @@
 
 namespace {
 
-constexpr engine::Color kHealColor{0.0f, 1.0f, 0.0f, 1.0f};
-constexpr engine::Color kPoisonColor{1.0f, 0.0f, 1.0f, 1.0f};
 // A poison number is moved aside when a heal number stands at the same panel.
 constexpr float kPoisonAside = 30.0f;
 
-void MoveTo(engine::RectTransform* rect, glm::vec2 at) {
-    if (rect) rect->SetLocalPosition(at);
-}
 
 }  // namespace
 

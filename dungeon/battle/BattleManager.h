@@ -58,6 +58,12 @@ public:
     static constexpr glm::vec2 kTrioLeft{-330.0f, 43.0f};
     static constexpr glm::vec2 kTrioRight{330.0f, 43.0f};
     static constexpr engine::Color kBossTint{1.0f, 0.0f, 0.0f, 1.0f};
+    // The floating numbers' colours: damage, heal, poison, a miss, an ailment that missed.
+    static constexpr engine::Color kDamageColor{1.0f, 0.0f, 0.0f, 1.0f};
+    static constexpr engine::Color kHealColor{0.0f, 1.0f, 0.0f, 1.0f};
+    static constexpr engine::Color kPoisonColor{1.0f, 0.0f, 1.0f, 1.0f};
+    static constexpr engine::Color kMissColor{1.0f, 1.0f, 0.0f, 1.0f};
+    static constexpr engine::Color kInflictMissColor{1.0f, 0.3f, 0.5f, 1.0f};
     static constexpr engine::Color kNormalTint{0.0f, 0.6f, 1.0f, 1.0f};
     // The command sheet while hidden, and its two backgrounds parked out of view.
     static constexpr glm::vec2 kSheetAway{0.0f, -600.0f};
@@ -185,6 +191,8 @@ public:
     void MessageFor(const std::string& text, int seconds);
     void CloseMessage();
     void ShowCancel(bool shown);
+    // Puts a rectangle of the window in place (nothing without one).
+    static void MoveTo(engine::RectTransform* rect, glm::vec2 at);
 
 protected:
     void OnCreate() override;

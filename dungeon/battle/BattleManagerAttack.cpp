@@ -11,6 +11,7 @@
 #include "core/data/CharaDef.h"
 #include "core/data/ElementData.h"
 #include "core/data/EnemyDef.h"
+#include "core/player/AilmentTable.h"
 #include "core/player/PartyMember.h"
 #include "core/player/PlayerState.h"
 #include "dungeon/battle/BattleDamage.h"
@@ -21,10 +22,6 @@
 
 namespace {
 
-constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
-constexpr engine::Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
-constexpr engine::Color kInflictMiss{1.0f, 0.3f, 0.5f, 1.0f};
 constexpr float kInflictMissY = 50.0f;
 constexpr int kShuffleSwaps = 10;
 constexpr int kEffectMessageSeconds = 3;
@@ -62,16 +59,6 @@ constexpr std::string_view kRevengeEnemy = "garvoswitch";
 constexpr std::string_view kMomoSword = "momosword";
 
 bool OnTurn(int turnsBefore, int every) { return (turnsBefore + 1) % every == 0; }
-
-const char* AilmentWord(AilmentKind kind) {
-    switch (kind) {
-        case AilmentKind::POISON: return "毒";
-        case AilmentKind::MAHI: return "麻痺";
-        case AilmentKind::FUIN: return "封印";
-        case AilmentKind::YAKU: return "厄";
-    }
-    return "";
-}
 
 bool InSlots(int slot) { return slot >= 0 && slot < BattleManager::kSlots; }
 
@@ -148,13 +135,13 @@ void BattleManager::ActAllyAttack(int power, bool fixed, const std::string& skil
     const BattleDamage::AllyOutcome out = BattleDamage::Ally(hit, engine::Random::Rules());
 
     if (out.miss) {
-        Number("MISS", target.GetCenter(), kYellow);
+        Number("MISS", target.GetCenter(), kMissColor);
         Sound("miss");
         return;
     }
     const bool critical = out.critical && !fixed;
     target.MinusHP(out.damage);
-    Number(std::to_string(out.damage), target.GetCenter(), kRed, critical);
+    Number(std::to_string(out.damage), target.GetCenter(), kDamageColor, critical);
     Talk(actingMember, TalkKind::ATTACK);
     Sound(critical ? "critical" : "beat");
 
@@ -177,7 +164,7 @@ void BattleManager::ActAllyAttack(int power, bool fixed, const std::string& skil
     } else if (skillName == "吸血アタック") {
         const int heal = ItemParam("kyuketu");
         member.Heal(heal);
-        Number(std::to_string(heal), PanelPos(actingMember), kGreen);
+        Number(std::to_string(heal), PanelPos(actingMember), kHealColor);
         if (panel) panel->UpdateAll();
     } else if (skillName == "ちびゼルブラ隠密部隊") {
         target.SetViewInfo(true);
@@ -295,7 +282,7 @@ void BattleManager::ActEnemyAttack(int mode) {
     }
     const glm::vec2 at = PanelPos(targetIndex);
     if (out.miss) {
-        Number("MISS", at, kYellow);
+        Number("MISS", at, kMissColor);
         Sound("miss");
     } else {
         member.Damage(out.damage);
@@ -304,7 +291,7 @@ void BattleManager::ActEnemyAttack(int mode) {
             panel->Animation_dmg();
         }
         Talk(targetIndex, TalkKind::DAMAGE);
-        Number(std::to_string(out.damage), at, kRed, out.critical);
+        Number(std::to_string(out.damage), at, kDamageColor, out.critical);
         ApplyEnemyHitEffects(actingEnemy, targetIndex);
         Sound(out.critical ? "critical" : "beat");
     }
@@ -372,7 +359,7 @@ void BattleManager::InflictOnMember(int chance, int memberSlot, AilmentKind kind
     }
     std::string text = MemberName(memberSlot);
     text += "は";
-    text += AilmentWord(kind);
+    text += AilmentTable::Word(kind);
     text += "状態になった！";
     MessageFor(text, kEffectMessageSeconds);
 }
@@ -387,7 +374,7 @@ void BattleManager::InflictOnEnemy(int enemySlot, AilmentKind kind, int chance, 
         target.Animate_dmg();
         Sound("debuff");
     } else if (!silent) {
-        Number("MISS", {target.GetCenter().x, kInflictMissY}, kInflictMiss);
+        Number("MISS", {target.GetCenter().x, kInflictMissY}, kInflictMissColor);
         Sound("miss");
     }
 }

@@ -16,9 +16,6 @@
 
 namespace {
 
-void MoveTo(engine::RectTransform* rect, glm::vec2 at) {
-    if (rect) rect->SetLocalPosition(at);
-}
 
 }  // namespace
 

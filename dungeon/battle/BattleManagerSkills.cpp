@@ -1,10 +1,12 @@
 // Unique skills, cards, discs and thrown food in battle: the enemy picks the windows ask for
 // and the effects they hand over. Thrown food is played out here; the skill, card and disc
 // effects stand empty until their windows hand them over.
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/data/ItemDef.h"
+#include "core/player/AilmentTable.h"
 #include "core/player/ItemInstance.h"
 #include "core/player/PlayerState.h"
 #include "dungeon/battle/BattleManager.h"
@@ -15,27 +17,16 @@
 
 namespace {
 
-constexpr engine::Color kHealNumber{0.0f, 1.0f, 0.0f, 1.0f};
-constexpr engine::Color kDamageNumber{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr int kThrowInflictChance = 80;
 constexpr int kEffectSeconds = 2;
 
-// The ailments a food's special text can name, in the order they are looked for.
-struct AilmentWord {
-    std::string_view word;
-    AilmentKind kind;
-};
-constexpr AilmentWord kAilmentWords[] = {
-    {"毒", AilmentKind::POISON},
-    {"麻痺", AilmentKind::MAHI},
-    {"封印", AilmentKind::FUIN},
-    {"厄", AilmentKind::YAKU},
-};
-
-const AilmentWord* FirstAilmentIn(std::string_view text) {
-    for (const AilmentWord& entry : kAilmentWords)
-        if (text.find(entry.word) != std::string_view::npos) return &entry;
-    return nullptr;
+// The first ailment, in kind order, whose word a food's special text names.
+std::optional<AilmentKind> FirstAilmentIn(std::string_view text) {
+    for (int k = 0; k < AilmentTable::KindCount(); ++k) {
+        const auto kind = static_cast<AilmentKind>(k);
+        if (text.find(AilmentTable::Word(kind)) != std::string_view::npos) return kind;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -101,25 +92,25 @@ void BattleManager::ActDataThrowEffect() {
     if (p0 > 0) {
         target.PlusHP(p0);
         target.UpdateAll();
-        Number(std::to_string(p0), target.GetCenter(), kHealNumber);
+        Number(std::to_string(p0), target.GetCenter(), kHealColor);
         Sound("heal");
     } else if (p0 < 0) {
         target.MinusHP(-p0);
-        Number(std::to_string(-p0), target.GetCenter(), kDamageNumber);
+        Number(std::to_string(-p0), target.GetCenter(), kDamageColor);
         target.Animate_dmg();
         Sound("beat");
     }
 
     // A cure word clears the ailment it names (or all of them with "全"); the named ailment
     // is then tried again, so such food both cures and inflicts.
-    const AilmentWord* named = FirstAilmentIn(special);
+    const std::optional<AilmentKind> named = FirstAilmentIn(special);
     if (special.find("解除") != std::string::npos) {
-        if (named) target.badstc.Clear(named->kind);
+        if (named) target.badstc.Clear(*named);
         else if (special.find("全") != std::string::npos) target.badstc.ClearAll();
         target.UpdateBadst();
         Sound("skill");
     }
-    if (named) InflictOnEnemy(targetIndex, named->kind, kThrowInflictChance, actingMember, false);
+    if (named) InflictOnEnemy(targetIndex, *named, kThrowInflictChance, actingMember, false);
 
     Talk(actingMember, TalkKind::DISC_THROW);
     MessageFor(message, kEffectSeconds);

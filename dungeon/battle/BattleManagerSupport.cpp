@@ -18,6 +18,7 @@
 #include "dungeon/panels/StatusVisualManager.h"
 #include "dungeon/walking/SCmng_dungeon.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/kit/Bt_default.h"
 #include "menus/kit/Window_info.h"
@@ -91,4 +92,8 @@ void BattleManager::ShowCancel(bool shown) {
 void BattleManager::ShowResult(const std::string& text) {
     if (text_result) text_result->text = text;
     if (go_result) go_result->SetActive(true);
+}
+
+void BattleManager::MoveTo(engine::RectTransform* rect, glm::vec2 at) {
+    if (rect) rect->SetLocalPosition(at);
 }
