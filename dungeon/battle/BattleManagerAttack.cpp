@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/data/CharaDef.h"
@@ -16,6 +15,7 @@
 #include "core/player/PlayerState.h"
 #include "dungeon/battle/BattleDamage.h"
 #include "dungeon/battle/EnemyClass.h"
+#include "dungeon/map/Shuffle.h"
 #include "dungeon/panels/StatusVisualManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -223,13 +223,7 @@ void BattleManager::PickEnemyTarget() {
             engine::Log::Warning("BattleManager.PickEnemyTarget: no member stands; nothing happens");
             return;
         }
-        engine::Random& random = engine::Random::Rules();
-        const int n = static_cast<int>(standing.size());
-        for (int i = 0; i < kShuffleSwaps; ++i) {
-            const int a = random.Range(0, n);
-            const int b = random.Range(0, n);
-            std::swap(standing[static_cast<std::size_t>(a)], standing[static_cast<std::size_t>(b)]);
-        }
+        ShuffleSwaps(standing, kShuffleSwaps, engine::Random::Rules());
         targetIndex = standing.front();
     }
     ActEnemyAttack(0);

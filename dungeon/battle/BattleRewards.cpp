@@ -10,6 +10,7 @@
 #include "core/data/MasterDataTables.h"
 #include "core/player/PlayerState.h"
 #include "dungeon/map/MapManager.h"
+#include "dungeon/map/Shuffle.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -86,12 +87,7 @@ std::string BattleRewards::GiveVictory(PlayerState& player, const MasterDataTabl
     if (cell.kind != CellKind::NONE && !bossBattle) drops.clear();
 
     if (!drops.empty()) {
-        const int n = static_cast<int>(drops.size());
-        for (int i = 0; i < kShuffleSwaps; ++i) {
-            const int a = random.Range(0, n);
-            const int b = random.Range(0, n);
-            std::swap(drops[static_cast<std::size_t>(a)], drops[static_cast<std::size_t>(b)]);
-        }
+        ShuffleSwaps(drops, kShuffleSwaps, random);
         bool overflowed = false;
         for (const std::string& id : drops) {
             ItemInstance item;
