@@ -176,8 +176,8 @@ void BattleManager::StartPlayerTurn() {
     PartyMember& member = Actor();
     member.SetActed(true);
     for (int k = 0; k < kSlots; ++k)
-        if (StatusVisualManager* panel = svms[static_cast<std::size_t>(k)]) panel->SetHighLight(k == actor);
-    StatusVisualManager* panel = svms[static_cast<std::size_t>(actor)];
+        if (StatusVisualManager* panel = Panel(k)) panel->SetHighLight(k == actor);
+    StatusVisualManager* panel = Panel(actor);
 
     // The guard, the decoy and the zero-damage mark last until the member's next turn.
     const bool wasGuarding = member.IsGuarding();
@@ -291,7 +291,7 @@ void BattleManager::CheckDeadStep() {
         member.SetDown(true);
         count_interval = 0;
         member.ailments.ClearAll();
-        if (StatusVisualManager* panel = svms[static_cast<std::size_t>(k)]) {
+        if (StatusVisualManager* panel = Panel(k)) {
             panel->UpdateAll();
             panel->Animation_dead();
         }
@@ -346,7 +346,7 @@ void BattleManager::CheckDeadStep() {
     count_interval = 0;
     for (int k = 0; k < kSlots; ++k) {
         party[static_cast<std::size_t>(k)]->ClearBattleFlags();
-        if (StatusVisualManager* panel = svms[static_cast<std::size_t>(k)]) panel->UpdateAll();
+        if (StatusVisualManager* panel = Panel(k)) panel->UpdateAll();
     }
     if (scm && scm->isBossBattle) player.SetBossDefeat(true);
     const int leader = player.GetLeader_num();
@@ -393,7 +393,7 @@ void BattleManager::OnUpdate() {
                 CloseMessage();
                 for (int k = 0; k < kSlots; ++k) {
                     party[static_cast<std::size_t>(k)]->ClearBattleFlags();
-                    if (StatusVisualManager* panel = svms[static_cast<std::size_t>(k)]) panel->UpdateAll();
+                    if (StatusVisualManager* panel = Panel(k)) panel->UpdateAll();
                 }
                 phase = BattlePhase::RESULT_ESCAPE;
                 ShowEscapeResult();

@@ -173,6 +173,9 @@ public:
     const FloorDef* Floor() const;
     MenusManager* Hub() const;
     PartyMember& Actor() const { return *party[static_cast<std::size_t>(actingMember)]; }
+    // Whether a number names a slot (0..2); a slot's party panel, none outside them.
+    static bool InSlots(int slot) { return slot >= 0 && slot < kSlots; }
+    StatusVisualManager* Panel(int slot) const { return InSlots(slot) ? svms[static_cast<std::size_t>(slot)] : nullptr; }
     EnemyClass& Enemy(int slot) const { return *enemy[static_cast<std::size_t>(slot)]; }
     // The short name of a member, and an enemy's name.
     std::string MemberName(int slot) const;

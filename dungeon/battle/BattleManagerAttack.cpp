@@ -60,8 +60,6 @@ constexpr std::string_view kMomoSword = "momosword";
 
 bool OnTurn(int turnsBefore, int every) { return (turnsBefore + 1) % every == 0; }
 
-bool InSlots(int slot) { return slot >= 0 && slot < BattleManager::kSlots; }
-
 void Refuse(const char* operation, const char* what, int slot) {
     std::string line = "BattleManager.";
     line += operation;
@@ -78,10 +76,9 @@ void Refuse(const char* operation, const char* what, int slot) {
 void BattleManager::ExecutePlayerAttack() {
     CloseMessage();
     ShowCancel(false);
-    if (InSlots(actingMember) && svms[static_cast<std::size_t>(actingMember)])
-        svms[static_cast<std::size_t>(actingMember)]->SetHighLight(false);
+    if (StatusVisualManager* panel = Panel(actingMember)) panel->SetHighLight(false);
     phase = BattlePhase::ATTACKING_PLAYER;
-    if (!InSlots(actingMember) || !party[static_cast<std::size_t>(actingMember)]) {
+    if (!InSlots(actingMember)) {
         Refuse("ExecutePlayerAttack", "no member in slot", actingMember);
         return;
     }
@@ -102,11 +99,11 @@ void BattleManager::ExecutePlayerAttack() {
 
 void BattleManager::ActAllyAttack(int power, bool fixed, const std::string& skillName, int hitChance,
                                   int criticalBonus, Element element) {
-    if (!InSlots(actingMember) || !party[static_cast<std::size_t>(actingMember)]) {
+    if (!InSlots(actingMember)) {
         Refuse("ActAllyAttack", "no member in slot", actingMember);
         return;
     }
-    if (!InSlots(targetIndex) || !enemy[static_cast<std::size_t>(targetIndex)] || !Enemy(targetIndex).IsAlived()) {
+    if (!InSlots(targetIndex) || !Enemy(targetIndex).IsAlived()) {
         Refuse("ActAllyAttack", "no living enemy in slot", targetIndex);
         return;
     }
@@ -145,7 +142,7 @@ void BattleManager::ActAllyAttack(int power, bool fixed, const std::string& skil
     Talk(actingMember, TalkKind::ATTACK);
     Sound(critical ? "critical" : "beat");
 
-    StatusVisualManager* panel = svms[static_cast<std::size_t>(actingMember)];
+    StatusVisualManager* panel = Panel(actingMember);
     if (skillName.empty()) {
         if (member.HasSkill("bidokuyaiba"))
             InflictOnEnemy(targetIndex, AilmentKind::POISON, MemoryParam("bidokuyaiba"), actingMember, true);
@@ -177,7 +174,7 @@ void BattleManager::ActAllyAttack(int power, bool fixed, const std::string& skil
 void BattleManager::EnemyAct() {
     phase = BattlePhase::ATTACKING_ENEMY;
     wideAttack = false;
-    if (!InSlots(actingEnemy) || !enemy[static_cast<std::size_t>(actingEnemy)] || !Enemy(actingEnemy).IsAlived()) {
+    if (!InSlots(actingEnemy) || !Enemy(actingEnemy).IsAlived()) {
         Refuse("EnemyAct", "no living enemy in slot", actingEnemy);
         return;
     }
@@ -196,12 +193,12 @@ void BattleManager::EnemyAct() {
 
 void BattleManager::PickEnemyTarget() {
     targetIndex = -1;
-    if (!InSlots(actingEnemy) || !enemy[static_cast<std::size_t>(actingEnemy)]) {
+    if (!InSlots(actingEnemy)) {
         Refuse("PickEnemyTarget", "no enemy in slot", actingEnemy);
         return;
     }
     const auto active = [this](int k) {
-        return InSlots(k) && party[static_cast<std::size_t>(k)] && party[static_cast<std::size_t>(k)]->IsActive();
+        return InSlots(k) && party[static_cast<std::size_t>(k)]->IsActive();
     };
     EnemyClass& self = Enemy(actingEnemy);
     if (self.GetID() == kRevengeEnemy && self.RevengeTargetNum != -1) {
@@ -238,12 +235,11 @@ void BattleManager::EnemySpecialAttackAll() {
 }
 
 void BattleManager::ActEnemyAttack(int mode) {
-    if (!InSlots(actingEnemy) || !enemy[static_cast<std::size_t>(actingEnemy)] || !Enemy(actingEnemy).IsExist()) {
+    if (!InSlots(actingEnemy) || !Enemy(actingEnemy).IsExist()) {
         Refuse("ActEnemyAttack", "no enemy in slot", actingEnemy);
         return;
     }
-    if (!InSlots(targetIndex) || !party[static_cast<std::size_t>(targetIndex)] ||
-        !party[static_cast<std::size_t>(targetIndex)]->IsActive()) {
+    if (!InSlots(targetIndex) || !party[static_cast<std::size_t>(targetIndex)]->IsActive()) {
         Refuse("ActEnemyAttack", "no standing member in slot", targetIndex);
         return;
     }
@@ -280,7 +276,7 @@ void BattleManager::ActEnemyAttack(int mode) {
         Sound("miss");
     } else {
         member.Damage(out.damage);
-        if (StatusVisualManager* panel = svms[static_cast<std::size_t>(targetIndex)]) {
+        if (StatusVisualManager* panel = Panel(targetIndex)) {
             panel->UpdateAll();
             panel->Animation_dmg();
         }
@@ -293,11 +289,11 @@ void BattleManager::ActEnemyAttack(int mode) {
 }
 
 void BattleManager::ApplyEnemyHitEffects(int enemySlot, int memberSlot) {
-    if (!InSlots(enemySlot) || !enemy[static_cast<std::size_t>(enemySlot)]) {
+    if (!InSlots(enemySlot)) {
         Refuse("ApplyEnemyHitEffects", "no enemy in slot", enemySlot);
         return;
     }
-    if (!InSlots(memberSlot) || !party[static_cast<std::size_t>(memberSlot)]) {
+    if (!InSlots(memberSlot)) {
         Refuse("ApplyEnemyHitEffects", "no member in slot", memberSlot);
         return;
     }
@@ -333,7 +329,7 @@ void BattleManager::ApplyEnemyHitEffects(int enemySlot, int memberSlot) {
         if (item.GetDurability() <= 0) member.RebuildSkills();
         text += "の装備の耐久値を下げられた！";
     }
-    if (StatusVisualManager* panel = svms[static_cast<std::size_t>(memberSlot)]) {
+    if (StatusVisualManager* panel = Panel(memberSlot)) {
         panel->Animation_dmg();
         panel->UpdateAll();
     }
@@ -341,13 +337,13 @@ void BattleManager::ApplyEnemyHitEffects(int enemySlot, int memberSlot) {
 }
 
 void BattleManager::InflictOnMember(int chance, int memberSlot, AilmentKind kind) {
-    if (!InSlots(memberSlot) || !party[static_cast<std::size_t>(memberSlot)]) {
+    if (!InSlots(memberSlot)) {
         Refuse("InflictOnMember", "no member in slot", memberSlot);
         return;
     }
     PartyMember& member = *party[static_cast<std::size_t>(memberSlot)];
     if (!member.ailments.TryInflict(kind, chance)) return;
-    if (StatusVisualManager* panel = svms[static_cast<std::size_t>(memberSlot)]) {
+    if (StatusVisualManager* panel = Panel(memberSlot)) {
         panel->Animation_dmg();
         panel->UpdateAll();
     }
@@ -359,7 +355,7 @@ void BattleManager::InflictOnMember(int chance, int memberSlot, AilmentKind kind
 }
 
 void BattleManager::InflictOnEnemy(int enemySlot, AilmentKind kind, int chance, int /*memberSlot*/, bool silent) {
-    if (!InSlots(enemySlot) || !enemy[static_cast<std::size_t>(enemySlot)] || !Enemy(enemySlot).IsAlived()) {
+    if (!InSlots(enemySlot) || !Enemy(enemySlot).IsAlived()) {
         Refuse("InflictOnEnemy", "no living enemy in slot", enemySlot);
         return;
     }

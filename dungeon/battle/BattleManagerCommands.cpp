@@ -40,7 +40,7 @@ void BattleManager::BtACT_Guard() {
     MoveTo(rt_shCommand, kSheetAway);
     phase = BattlePhase::STANDBY;
     Actor().SetGuarding(true);
-    if (StatusVisualManager* panel = svms[static_cast<std::size_t>(actingMember)]) panel->SetHighLight(false);
+    if (StatusVisualManager* panel = Panel(actingMember)) panel->SetHighLight(false);
     std::string text = MemberName(actingMember);
     text += "は防御状態になった。";
     Message(text);
@@ -80,7 +80,7 @@ void BattleManager::BtACT_Escape() {
 
 void BattleManager::SelEnemy(int k) {
     targetIndex = k;
-    if (k < 0 || k >= kSlots || !Enemy(k).IsAlived()) return;
+    if (!InSlots(k) || !Enemy(k).IsAlived()) return;
     switch (phase) {
         case BattlePhase::ATTACK_SELECT: ExecutePlayerAttack(); return;
         case BattlePhase::USKILL_SELECT: ActUskill(); return;

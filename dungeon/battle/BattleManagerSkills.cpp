@@ -70,8 +70,7 @@ void BattleManager::ActDataThrowEffect() {
         engine::Log::Warning("BattleManager.ActDataThrowEffect: no food handed over; nothing happens");
         return;
     }
-    if (targetIndex < 0 || targetIndex >= kSlots || !enemy[static_cast<std::size_t>(targetIndex)] ||
-        actingMember < 0 || actingMember >= kSlots) {
+    if (!InSlots(targetIndex) || !InSlots(actingMember)) {
         engine::Log::Warning("BattleManager.ActDataThrowEffect: no target or actor; nothing happens");
         return;
     }
@@ -115,7 +114,7 @@ void BattleManager::ActDataThrowEffect() {
     Talk(actingMember, TalkKind::DISC_THROW);
     MessageFor(message, kEffectSeconds);
     ShowCancel(false);
-    if (StatusVisualManager* panel = svms[static_cast<std::size_t>(actingMember)]) panel->SetHighLight(false);
+    if (StatusVisualManager* panel = Panel(actingMember)) panel->SetHighLight(false);
     food->Clear();
     hub->TmpItemData = nullptr;
 }

@@ -42,13 +42,13 @@ const FloorDef* BattleManager::Floor() const { return Data().FloorAt(PlayerData(
 MenusManager* BattleManager::Hub() const { return scm ? scm->mem : nullptr; }
 
 std::string BattleManager::MemberName(int slot) const {
-    if (slot < 0 || slot >= kSlots || !party[static_cast<std::size_t>(slot)]) return {};
+    if (!InSlots(slot)) return {};
     const CharaDef* chara = party[static_cast<std::size_t>(slot)]->GetCharaDef();
     return chara ? chara->GetName() : std::string();
 }
 
 std::string BattleManager::EnemyName(int slot) const {
-    if (slot < 0 || slot >= kSlots || !enemy[static_cast<std::size_t>(slot)]) return {};
+    if (!InSlots(slot)) return {};
     const EnemyDef* def = enemy[static_cast<std::size_t>(slot)]->GetEbd();
     return def ? def->GetName() : std::string();
 }
@@ -58,13 +58,12 @@ int BattleManager::MemoryParam(std::string_view memoryId, int k) const { return 
 int BattleManager::ItemParam(std::string_view itemId, int k) const { return Data().ItemParam(itemId, k); }
 
 glm::vec2 BattleManager::PanelPos(int slot) const {
-    if (slot < 0 || slot >= kSlots || !svms[static_cast<std::size_t>(slot)]) return {0.0f, 0.0f};
-    return svms[static_cast<std::size_t>(slot)]->GetPos();
+    const StatusVisualManager* panel = Panel(slot);
+    return panel ? panel->GetPos() : glm::vec2{0.0f, 0.0f};
 }
 
 void BattleManager::Talk(int slot, TalkKind kind) {
-    if (slot < 0 || slot >= kSlots) return;
-    if (StatusVisualManager* panel = svms[static_cast<std::size_t>(slot)]) panel->ActTalk(kind);
+    if (StatusVisualManager* panel = Panel(slot)) panel->ActTalk(kind);
 }
 
 void BattleManager::Number(const std::string& text, glm::vec2 at, engine::Color color, bool critical) {
