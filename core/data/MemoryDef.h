@@ -16,6 +16,9 @@ public:
     int GetRank() const { return rank; }
     bool GetFlag() const { return flag; }
     int GetSlot() const { return slot; }
+    // Whether the memory works in that equipment slot (0 weapon, 1 armour, 2 amulet): the slot
+    // it names, or any when it names none (-1).
+    bool FitsSlot(int equipSlot) const { return slot == -1 || slot == equipSlot; }
     const std::array<int, 2>& GetParams() const { return params; }
     int GetIndex() const { return order; }
     // The description, preceded for a memory bound to one equipment slot by a red note.

@@ -134,7 +134,7 @@ void PartyMember::RebuildSkills() {
                 engine::Log::Warning("PartyMember: no memory definition for id \"" + id + "\"; it is ignored");
                 continue;
             }
-            if (def->GetSlot() != -1 && def->GetSlot() != i) continue;
+            if (!def->FitsSlot(i)) continue;
             if (!def->GetFlag() && HasSkill(id)) continue;
             skills.push_back(id);
             order.push_back(def->GetIndex());

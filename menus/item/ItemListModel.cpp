@@ -50,7 +50,7 @@ void BagButtons(ItemListModel::Buttons& out, const ItemInstance& item, const Ite
     if (s.cellKind != CellKind::NONE && s.cellKind != CellKind::ITEM) Hide(drop);
 
     const ItemDef* def = data.GetIBD(item.GetId());
-    const ItemCategory category = def ? def->GetCategory() : ItemCategory::DATA;
+    const ItemCategory category = CategoryOf(item, data);
     const int targetAll = def ? def->IsTargetAll() : 0;
     switch (category) {
         case ItemCategory::DATA:

@@ -37,11 +37,6 @@ int EquipSlotOf(ItemCategory category) {
     }
 }
 
-// A memory works only in the slot its definition names (-1: any), so it is set only there.
-bool MemoryFits(int memorySlot, ItemCategory equipment) {
-    return memorySlot == -1 || memorySlot == EquipSlotOf(equipment);
-}
-
 std::string ShortName(const ItemInstance& item) { return item.GetDisplayName(true, false, true); }
 std::string LongName(const ItemInstance& item) { return item.GetDisplayName(true, true, true); }
 
@@ -77,7 +72,7 @@ void SetMemory(ItemWindowManager& w, ItemInstance& memory) {
     if (slot < 0 || slot >= ItemInstance::kMemorySlotLength || !equipment) return;
     if (memory.GetCategory() != ItemCategory::MEMORY) return;
     const MemoryDef* def = w.Data().GetSbd(memory.GetId());
-    if (!def || !MemoryFits(def->GetSlot(), equipment->GetCategory())) {
+    if (!def || !def->FitsSlot(EquipSlotOf(equipment->GetCategory()))) {
         Sound("boo");
         return;
     }
