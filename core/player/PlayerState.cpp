@@ -421,13 +421,17 @@ void PlayerState::SetMapData(Grid grid) {
 
 void PlayerState::ResetMapData() { mapdate = Grid(); }
 
+bool PlayerState::StandsOnGrid() const {
+    const int row = dataPD.GetPy();
+    const int column = dataPD.GetPx();
+    return row >= 0 && row < static_cast<int>(mapdate.size()) && column >= 0 &&
+           column < static_cast<int>(mapdate[static_cast<std::size_t>(row)].size());
+}
+
 MapCell& PlayerState::GetNowMapData() {
     const int row = dataPD.GetPy();
     const int column = dataPD.GetPx();
-    if (row >= 0 && row < static_cast<int>(mapdate.size()) && column >= 0 &&
-        column < static_cast<int>(mapdate[static_cast<std::size_t>(row)].size())) {
-        return mapdate[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    }
+    if (StandsOnGrid()) return mapdate[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     engine::Log::Error("PlayerState.GetNowMapData: row " + std::to_string(row) + ", column " + std::to_string(column) +
                        " lies outside the grid");
     scratchCell_.Reset();

@@ -105,6 +105,8 @@ public:
     // The cell under the player. A position outside the grid is logged and answered with a
     // scratch cell, so that no caller reads outside the grid.
     MapCell& GetNowMapData();
+    // Whether the party stands on a cell of the grid (there is a cell underfoot).
+    bool StandsOnGrid() const;
     WALKPOINT& GetWalkPoint() { return walkPoint; }
     const WALKPOINT& GetWalkPoint() const { return walkPoint; }
     // The side of the grid that floor generation makes for that floor: the table's map size,

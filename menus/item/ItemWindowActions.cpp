@@ -234,13 +234,15 @@ void UseDiscOnTarget(ItemWindowManager& w) {
 
 void DropOnFloor(ItemWindowManager& w, ItemInstance& item) {
     PlayerState& player = w.PlayerData();
-    MapCell& cell = player.GetNowMapData();
-    // Stairs, facilities, boxes and the like are never covered by a dropped item.
-    if (cell.kind != CellKind::NONE && cell.kind != CellKind::ITEM) {
+    // Stairs, facilities, boxes and the like are never covered by a dropped item, and without a
+    // cell underfoot there is nowhere to drop it.
+    MapCell* underfoot = player.StandsOnGrid() ? &player.GetNowMapData() : nullptr;
+    if (!underfoot || (underfoot->kind != CellKind::NONE && underfoot->kind != CellKind::ITEM)) {
         Sound("boo");
         if (w.menus->wim) w.menus->wim->Open_time(kCannotDropHere, kCloseSeconds);
         return;
     }
+    MapCell& cell = *underfoot;
     const std::string name = LongName(item);
     std::string message = name;
     if (cell.item.IsEmpty()) {

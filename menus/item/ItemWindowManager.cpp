@@ -330,7 +330,7 @@ void ItemWindowManager::UpdateItems() {
     situation.onBattle = onBattle;
     situation.atHome = p.IsHome();
     // Without a floor built there is nothing underfoot.
-    if (mode == ItemWindowMode::BAG && !p.GetMapdata().empty()) {
+    if (mode == ItemWindowMode::BAG && p.StandsOnGrid()) {
         const MapCell& cell = p.GetNowMapData();
         situation.cellKind = cell.kind;
         situation.cellHoldsItem = !cell.item.IsEmpty();

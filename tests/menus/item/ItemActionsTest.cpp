@@ -312,12 +312,14 @@ TEST(ItemActions, DroppingLeavesTheItemUnderfootSwapsWithOneThereAndIsRefusedOnS
         const char* underfoot;  // "" for none
         bool home;
         int thrown;             // the throw record afterwards
+        bool offGrid = false;   // the party stands on no cell of the grid
     };
     const Case cases[] = {
         {"onto a free cell in the dungeon", CellKind::NONE, "", false, 1},
         {"onto a free cell at home", CellKind::NONE, "", true, 0},
         {"swapped with the item underfoot", CellKind::ITEM, "cake", false, 0},
         {"refused on the stairs", CellKind::STEP, "", false, 0},
+        {"refused with no cell underfoot", CellKind::NONE, "", false, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -328,6 +330,7 @@ TEST(ItemActions, DroppingLeavesTheItemUnderfootSwapsWithOneThereAndIsRefusedOnS
         world.Put(world.Bag(0), "cookie");
         const std::string dropped = ItemWorld::LongName(world.Bag(0));
         const std::string picked = *c.underfoot ? ItemWorld::LongName(world.Cell().item) : "";
+        if (c.offGrid) world.state->GetDataPD().SetPx(7);
 
         world.hub->Open_ItemWindow_BAG();
         world.Select(world.Bag(0));
@@ -335,12 +338,16 @@ TEST(ItemActions, DroppingLeavesTheItemUnderfootSwapsWithOneThereAndIsRefusedOnS
         const std::vector<std::string> heard = world.Heard();
 
         EXPECT_EQ(world.state->record.ThrowItem(), c.thrown);
-        if (c.kind == CellKind::STEP) {
+        if (c.kind == CellKind::STEP || c.offGrid) {
             EXPECT_TRUE(Has(heard, "boo"));
             EXPECT_EQ(world.Message(), "ここには捨てられない。");
+            EXPECT_EQ(world.Bag(0).GetId(), "cookie");
+            if (c.offGrid) {
+                EXPECT_TRUE(world.problems.empty()) << world.problems.front();  // no cell was asked for
+                continue;
+            }
             EXPECT_EQ(world.Cell().kind, CellKind::STEP);
             EXPECT_TRUE(world.Cell().item.IsEmpty());
-            EXPECT_EQ(world.Bag(0).GetId(), "cookie");
             EXPECT_EQ(world.hub->state, MenuWindowKind::ITEM);  // the window stays
             continue;
         }
