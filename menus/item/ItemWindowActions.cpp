@@ -52,10 +52,7 @@ StatusVisualManager* Panel(MenusManager& hub, int slot) {
 
 void AskTrade(ItemWindowManager& w, const char* question) {
     w.confirmPending = true;
-    w.ShowPrompt(question);
-    w.HideAct(2);
-    w.ShowAct(0, "はい");
-    w.ShowAct(1, "いいえ");
+    w.Ask(question, "はい", "いいえ");
     Sound("pi");
 }
 
@@ -163,23 +160,15 @@ void BackToList(ItemWindowManager& w) {
 
 void PickMember(ItemWindowManager& w, const char* prompt) {
     w.SetState(State::USESELECT_ONES);
-    w.ShowPrompt(prompt);
-    w.HideAct(1);
-    w.HideAct(2);
-    w.ShowAct(0, "やめる");
+    w.Ask(prompt, "やめる", nullptr);
     w.ShowClose(false);
     w.SetBlocker(true);
 }
 
 void PickTargetItem(ItemWindowManager& w) {
-    w.SetState(State::USESELECT_ITEM);
-    w.ShowPrompt("どのアイテムに使いますか？");
-    w.HideAct(1);
-    w.HideAct(2);
-    w.ShowAct(0, "やめる");
-    w.ShowClose(false);
-    w.targetIndex = -1;
     w.usingIndex = w.SelectedPosition();
+    w.BackToTargetPick();
+    w.ShowAct(0, "やめる");
     w.UpdateItems();
 }
 
@@ -319,10 +308,7 @@ void ItemWindowManager::ItemAct_Use() {
 
 void ItemWindowManager::AskUseConfirm() {
     SetState(State::USESELECT_CHECK);
-    ShowPrompt("このアイテムを使いますか？");
-    ShowAct(0, "使う");
-    ShowAct(1, "やめる");
-    HideAct(2);
+    Ask("このアイテムを使いますか？", "使う", "やめる");
     ShowClose(false);
     SetBlocker(true);
 }

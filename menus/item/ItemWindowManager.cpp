@@ -215,6 +215,14 @@ void ItemWindowManager::MinusPage() {
     SoundManager::Effect("cur");
 }
 
+void ItemWindowManager::Ask(const std::string& text, const char* first, const char* second) {
+    ShowPrompt(text);
+    ShowAct(0, first);
+    if (second) ShowAct(1, second);
+    else HideAct(1);
+    HideAct(2);
+}
+
 void ItemWindowManager::BackToTargetPick() {
     SetState(ItemWindowState::USESELECT_ITEM);
     targetIndex = -1;
@@ -234,10 +242,7 @@ void ItemWindowManager::SetSelNum(int row) {
         targetIndex = k;
         UpdateItems();
         SetState(ItemWindowState::USECHECK_ITEM);
-        ShowPrompt("このアイテムに使いますか？");
-        ShowAct(0, "使う");
-        ShowAct(1, "やめる");
-        HideAct(2);
+        Ask("このアイテムに使いますか？", "使う", "やめる");
         ShowClose(false);
         SoundManager::Effect("pi");
         return;

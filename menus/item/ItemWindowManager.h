@@ -143,6 +143,9 @@ public:
     // Leaves USECHECK_ITEM for USESELECT_ITEM: the target dropped, the pick's prompt again.
     void BackToTargetPick();
     void ShowPrompt(const std::string& text);
+    // A question in the prompt box: button 0 with `first`, button 1 with `second` (hidden when
+    // none), button 2 hidden.
+    void Ask(const std::string& text, const char* first, const char* second);
     void HidePrompt();
     void ShowMemo(const std::string& text);
     void HideMemo();
