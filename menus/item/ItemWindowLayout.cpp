@@ -83,7 +83,6 @@ ItemWindowManager& ItemWindowLayout::Build(MenusManager& hub, const char* name) 
     Bt_default& close = WindowSkin::Button(frame, kClose, "閉じる", kCloseAt, kCloseSize);
 
     auto& window = frame.AddComponent<ItemWindowManager>();
-    window.go_itemone = ItemRowTemplate::kPath;
     window.window_bag = &rows;
     window.text_page = &pageText;
     window.text_have = &haveText;
@@ -94,7 +93,6 @@ ItemWindowManager& ItemWindowLayout::Build(MenusManager& hub, const char* name) 
     window.go_window_useCheck = prompt.Object().Parent();
     window.text_useCheck = &prompt;
     window.window_setMemory = memo.Object().Parent();
-    window.memoText = &memo;
 
     WindowSkin::Bind(*acts[0], window, [](ItemWindowManager& w) { w.ItemAct_Use(); });
     WindowSkin::Bind(*acts[1], window, [](ItemWindowManager& w) { w.ItemAct_Drop(); });

@@ -85,7 +85,7 @@ void ItemWindowManager::OnCreate() {
     onBattle = false;
     go_itemone = ItemRowTemplate::kPath;
     itemIcons = engine::Sprites::LoadAll(kIconSheet);
-    if (window_setMemory && !memoText) {
+    if (window_setMemory) {
         const auto texts = ComponentFinder::GetComponentsInChildrenExceptSelf<engine::Text>(*window_setMemory);
         if (!texts.empty()) memoText = texts.front();
     }
