@@ -5,7 +5,7 @@
 // is closed and another begins, with the party restored, so every frame is a battle frame.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <string>
 
 #include "BenchDungeonGame.h"
 #include "core/player/PartyMember.h"
@@ -26,7 +26,7 @@ public:
 };
 
 void Restore(PlayerState& state) {
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < BattleManager::kSlots; ++k) {
         PartyMember& member = state.GetCd(k);
         member.SetDown(false);
         member.ClearBattleFlags();
@@ -34,17 +34,18 @@ void Restore(PlayerState& state) {
     }
 }
 
-void NewBattle(SCmng_dungeon& scm, PlayerState& state) {
+void NewBattle(SCmng_dungeon& scm, PlayerState& state, int& battles) {
     Restore(state);
     scm.isBossBattle = false;
     scm.StartBattle();
+    ++battles;
 }
 
 // The player's part of a frame: a command on the party's turn, an enemy for the attack, the
 // result panel tapped once shown (a lost battle is fought again at once rather than taking the
 // party home), a new battle once back to walking. The party is healed between frames.
 void Play(BattleManager& btm, SCmng_dungeon& scm, PlayerState& state, int& battles) {
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < BattleManager::kSlots; ++k) {
         PartyMember& member = state.GetCd(k);
         if (!member.IsDown()) member.Heal(member.GetMaxHp());
     }
@@ -65,13 +66,11 @@ void Play(BattleManager& btm, SCmng_dungeon& scm, PlayerState& state, int& battl
             btm.ResultEnd();
             break;
         case BattlePhase::RESULT_LOSE:
-            NewBattle(scm, state);
-            ++battles;
+            NewBattle(scm, state, battles);
             break;
         case BattlePhase::HIDE:
             if (scm.state == DungeonState::MAIN) {
-                NewBattle(scm, state);
-                ++battles;
+                NewBattle(scm, state, battles);
             }
             break;
         default:
@@ -89,8 +88,8 @@ static void BM_BattleFrame(benchmark::State& bench) {
     PlayerState* state = game.state.get();
     engine::SceneManager& scenes = game.scenes;
     BattleManager* btm = scm->btm;
-    NewBattle(*scm, *state);
-    int battles = 1;
+    int battles = 0;
+    NewBattle(*scm, *state, battles);
     for (auto _ : bench) {
         bench.PauseTiming();
         Play(*btm, *scm, *state, battles);
