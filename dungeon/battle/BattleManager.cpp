@@ -344,10 +344,7 @@ void BattleManager::CheckDeadStep() {
     phase = BattlePhase::WIN;
     Message("敵を全滅させた！");
     count_interval = 0;
-    for (int k = 0; k < kSlots; ++k) {
-        party[static_cast<std::size_t>(k)]->ClearBattleFlags();
-        if (StatusVisualManager* panel = Panel(k)) panel->UpdateAll();
-    }
+    ClearPartyBattleFlags();
     if (scm && scm->isBossBattle) player.SetBossDefeat(true);
     const int leader = player.GetLeader_num();
     const PartyMember& head = *party[static_cast<std::size_t>(leader)];
@@ -391,10 +388,7 @@ void BattleManager::OnUpdate() {
         case BattlePhase::ESCAPE_SUCCUESS:
             if (WaitEnds()) {
                 CloseMessage();
-                for (int k = 0; k < kSlots; ++k) {
-                    party[static_cast<std::size_t>(k)]->ClearBattleFlags();
-                    if (StatusVisualManager* panel = Panel(k)) panel->UpdateAll();
-                }
+                ClearPartyBattleFlags();
                 phase = BattlePhase::RESULT_ESCAPE;
                 ShowEscapeResult();
             }

@@ -194,6 +194,10 @@ public:
     void MessageFor(const std::string& text, int seconds);
     void CloseMessage();
     void ShowCancel(bool shown);
+    // An enemy pick: the phase, its question (no timer) and the cancel button.
+    void AskForEnemy(BattlePhase pick, const std::string& question);
+    // The end of a battle for the party: every member's battle flags cleared, panels refreshed.
+    void ClearPartyBattleFlags();
     // Puts a rectangle of the window in place (nothing without one).
     static void MoveTo(engine::RectTransform* rect, glm::vec2 at);
 

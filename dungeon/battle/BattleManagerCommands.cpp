@@ -29,9 +29,7 @@ void BattleManager::BtACT_Attack() {
         ExecutePlayerAttack();
         return;
     }
-    phase = BattlePhase::ATTACK_SELECT;
-    Message("どの敵を攻撃？");
-    ShowCancel(true);
+    AskForEnemy(BattlePhase::ATTACK_SELECT, "どの敵を攻撃？");
     Sound("pi");
 }
 

@@ -33,29 +33,13 @@ std::optional<AilmentKind> FirstAilmentIn(std::string_view text) {
 
 // ---------------------------------------------------------------- enemy picks
 
-void BattleManager::Uskill_Select() {
-    phase = BattlePhase::USKILL_SELECT;
-    Message("どの敵にスキルを使用？");
-    ShowCancel(true);
-}
+void BattleManager::Uskill_Select() { AskForEnemy(BattlePhase::USKILL_SELECT, "どの敵にスキルを使用？"); }
 
-void BattleManager::CardEnemySelect() {
-    phase = BattlePhase::CARD_ENEMYSELECT;
-    Message("どの敵に使う？");
-    ShowCancel(true);
-}
+void BattleManager::CardEnemySelect() { AskForEnemy(BattlePhase::CARD_ENEMYSELECT, "どの敵に使う？"); }
 
-void BattleManager::DataThrowSelect() {
-    phase = BattlePhase::DATA_ENEMYSELECT;
-    Message("どの敵に投げつける？");
-    ShowCancel(true);
-}
+void BattleManager::DataThrowSelect() { AskForEnemy(BattlePhase::DATA_ENEMYSELECT, "どの敵に投げつける？"); }
 
-void BattleManager::DiscThrowSelect() {
-    phase = BattlePhase::DISC_ENEMYSELECT;
-    Message("どの敵に投げつける？");
-    ShowCancel(true);
-}
+void BattleManager::DiscThrowSelect() { AskForEnemy(BattlePhase::DISC_ENEMYSELECT, "どの敵に投げつける？"); }
 
 // ---------------------------------------------------------------- effects
 

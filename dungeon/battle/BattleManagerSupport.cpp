@@ -84,6 +84,19 @@ void BattleManager::CloseMessage() {
     if (wm) wm->ForceClose();
 }
 
+void BattleManager::AskForEnemy(BattlePhase pick, const std::string& question) {
+    phase = pick;
+    Message(question);
+    ShowCancel(true);
+}
+
+void BattleManager::ClearPartyBattleFlags() {
+    for (int k = 0; k < kSlots; ++k) {
+        party[static_cast<std::size_t>(k)]->ClearBattleFlags();
+        if (StatusVisualManager* panel = Panel(k)) panel->UpdateAll();
+    }
+}
+
 void BattleManager::ShowCancel(bool shown) {
     if (bt_cancel) bt_cancel->SetVisible(shown);
 }
