@@ -1,0 +1,188 @@
+// Runs the real program from a test: headless, with a script, in a data folder of its own;
+// reads what it saved and changes a save between runs, through the game's own store and cipher.
+#pragma once
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/data/GameDataLookup.h"
+#include "core/data/MasterDataFiles.h"
+#include "core/data/MasterDataTables.h"
+#include "core/player/PlayerState.h"
+#include "core/save/SaveCipherSetup.h"
+#include "core/save/SaveDataBase.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
+
+extern char** environ;
+
+namespace gamerun {
+
+namespace fs = std::filesystem;
+
+inline constexpr const char* kCompany = "Qev";
+// The scene takes walking input again: its menu button is shown and can be pressed.
+inline constexpr const char* kWalking = "waitfor bt_menu 900\n";
+
+// What a save holds that a restart must keep: the items of the bag, the warehouse and the
+// equipment (id and stack), the money and the bank money; and where the party stands.
+struct Holdings {
+    std::multimap<std::string, int> items;
+    int money = 0;
+    int bank = 0;
+    int floor = -1;
+    bool freshFloor = false;
+    int rows = 0, columns = 0, row = 0, column = 0, facing = 0;
+    bool standsOnOpenCell = false;
+};
+
+class SaveReader {
+public:
+    SaveReader() : saved_(engine::Settings::Current()) {
+        engine::Settings::Current().LoadFile(std::string(TORMINAZ_CONFIG_DIR) + "/settings.json");
+        ok_ = SaveCipherSetup::Run(engine::Settings::Current(), true);
+        MasterDataFiles::LoadInto(data_, TORMINAZ_SOURCE_ASSETS);
+    }
+    ~SaveReader() { engine::Settings::Current() = saved_; }
+    bool Ready() const { return ok_; }
+
+    std::optional<Holdings> Read(const fs::path& folder) {
+        if (!fs::exists(folder / (std::string(kCompany) + ".pavoskelrim.savedata.json"))) return std::nullopt;
+        GameDataLookup::Scoped lookup(data_);
+        engine::ScopedLogSink quiet([](engine::LogLevel, std::string_view) {});
+        SaveDataBase store(folder.string() + "/", kCompany);
+        PlayerState state(store, PlayerState::Definitions::Of(data_));
+        state.Load();
+        Holdings h;
+        auto add = [&h](const ItemInstance& item) {
+            if (!item.IsEmpty()) h.items.emplace(item.ID, item.GetStack());
+        };
+        for (const ItemInstance& item : state.GetBag()) add(item);
+        for (const ItemInstance& item : state.GetWareHouse()) add(item);
+        for (const PartyMember& m : state.GetCd())
+            for (const ItemInstance& item : m.GetEquip()) add(item);
+        h.money = state.GetMoney();
+        h.bank = state.GetBankMoney();
+        h.floor = state.GetNowFloor();
+        h.freshFloor = state.IsFreshFloorPending();
+        const auto& grid = state.GetMapdata();
+        h.rows = static_cast<int>(grid.size());
+        h.columns = grid.empty() ? 0 : static_cast<int>(grid.front().size());
+        h.row = state.GetDataPD().GetPy();
+        h.column = state.GetDataPD().GetPx();
+        h.facing = state.GetDataPD().GetDirection();
+        h.standsOnOpenCell = h.row >= 0 && h.row < h.rows && h.column >= 0 && h.column < h.columns &&
+                             grid[static_cast<std::size_t>(h.row)][static_cast<std::size_t>(h.column)].isOpen;
+        grid_ = grid;
+        return h;
+    }
+
+    // Loads the save of that folder, lets `change` act on the player state and writes it all
+    // back, as the game's full save does. False when there is no save to change.
+    bool Change(const fs::path& folder, const std::function<void(PlayerState&)>& change) {
+        if (!fs::exists(folder / (std::string(kCompany) + ".pavoskelrim.savedata.json"))) return false;
+        GameDataLookup::Scoped lookup(data_);
+        SaveDataBase store(folder.string() + "/", kCompany);
+        PlayerState state(store, PlayerState::Definitions::Of(data_));
+        state.Load();
+        change(state);
+        state.StoreAll();
+        store.Save();
+        return true;
+    }
+
+    // The last grid read, for finding the way to the stairs.
+    const PlayerState::Grid& Grid() const { return grid_; }
+
+private:
+    engine::Settings saved_;
+    bool ok_ = false;
+    MasterDataTables data_;
+    PlayerState::Grid grid_;
+};
+
+// Runs the game headless with a script in a data folder; with killAfter it is killed that long
+// after it started (unless it ended first). Returns the exit code, or -1 when it was killed.
+inline int RunGame(const fs::path& folder, const fs::path& script, std::optional<std::chrono::milliseconds> killAfter) {
+    const std::string game = TORMINAZ_GAME;
+    std::vector<std::string> args{game, "--headless", "--seed", "7", "--input", script.string(), "--data-dir",
+                                  folder.string()};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string log = (folder / "run.log").string();
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, game.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -2;
+    int status = 0;
+    if (killAfter) {
+        const auto until = std::chrono::steady_clock::now() + *killAfter;
+        while (std::chrono::steady_clock::now() < until) {
+            if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return -1;
+    }
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+}
+
+inline void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+// The start of every run: through the title into the scene, the tutorial tapped away.
+inline std::string Enter() {
+    std::string s = "waitfor はじめる\npress はじめる\nwait 30\n";
+    for (int i = 0; i < 60; ++i) s += "click 480 270\nwait 12\n";
+    return s + kWalking;
+}
+
+// Keys that walk a way of cells from a position and facing, one step at a time, each step
+// waiting until the scene takes input again (the menu button can be pressed only while the
+// party can walk) except the last, whose cell may ask a question.
+inline std::string Walk(const std::vector<std::pair<int, int>>& way, int facing) {
+    static constexpr int kRow[4] = {0, -1, 0, 1}, kCol[4] = {-1, 0, 1, 0};
+    std::string s;
+    for (std::size_t i = 1; i < way.size(); ++i) {
+        const int dr = way[i].first - way[i - 1].first, dc = way[i].second - way[i - 1].second;
+        int want = 0;
+        while (kRow[want] != dr || kCol[want] != dc) ++want;
+        while (facing != want) {
+            const bool right = (want - facing + 4) % 4 <= 2;
+            s += std::string(right ? "key Right\nwait 2\n" : "key Left\nwait 2\n") + kWalking;
+            facing = (facing + (right ? 1 : 3)) % 4;
+        }
+        s += "key Up\nwait 2\n";
+        if (i + 1 < way.size()) s += kWalking;
+    }
+    return s;
+}
+
+// From the title out of the home base (north to the entrance, the answer, the return-code
+// event tapped away) until the party walks on floor 1.
+inline std::string HomeToFloorOne() {
+    std::string s = Enter() + Walk({{8, 2}, {7, 2}, {6, 2}, {5, 2}, {4, 2}, {3, 2}, {2, 2}, {1, 2}, {0, 2}}, 1);
+    s += "waitfor 出発\npress 出発\nwait 30\n";
+    for (int i = 0; i < 40; ++i) s += "click 480 270\nwait 12\n";
+    return s + "waitfor 1F 900\n" + kWalking;
+}
+
+}  // namespace gamerun

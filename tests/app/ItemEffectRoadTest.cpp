@@ -1,0 +1,71 @@
+// The real program on the road of the usable items: the party sets out to floor 1, its bag is
+// then stocked with a food, discs, cards and a code, and the next start uses them all from the
+// menus - food eaten, the map opened, an enemy called, a disc thrown and cards played in the
+// battle (the last one runs away), and the return code brings the party home. The save must
+// then hold the party at home with every one of those items spent, and the run must log no
+// warning or error.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "GameRunner.h"
+#include "core/player/DATA_PINDUNGEON.h"
+#include "core/player/ItemInstance.h"
+
+using namespace gamerun;
+
+namespace {
+
+// The stocked bag, slot by slot; the road's script picks the rows in this order.
+const std::vector<std::string> kStock = {"cake", "openmap", "enemycall", "analyze", "kaitengiri", "enmakudama",
+                                         "returncode"};
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(ItemEffectRoad, EveryStockedItemIsUsedAndThePartyArrivesHome) {
+    SaveReader reader;
+    ASSERT_TRUE(reader.Ready());
+    const fs::path root = fs::temp_directory_path() / ("torminaz-items-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    const fs::path run = root / "run";
+    fs::create_directories(run);
+
+    Write(root / "out.txt", HomeToFloorOne());
+    ASSERT_EQ(RunGame(run, root / "out.txt", std::nullopt), 0) << "see " << (run / "run.log");
+    ASSERT_TRUE(reader.Change(run, [](PlayerState& state) {
+        for (ItemInstance& item : state.GetBag()) item.Clear();
+        for (std::size_t i = 0; i < kStock.size(); ++i) {
+            state.GetBag()[i] = ItemInstance(kStock[i], 0);
+            state.Release_NAname(kStock[i]);
+        }
+    }));
+    // The stocked save can be kept to play the road again in a window (with --seed 7).
+    if (const char* keep = std::getenv("TORMINAZ_ROAD_DIR")) {
+        fs::remove_all(fs::path(keep) / "items-road");
+        fs::copy(run, fs::path(keep) / "items-road", fs::copy_options::recursive);
+    }
+    fs::remove(run / "run.log");
+
+    ASSERT_EQ(RunGame(run, fs::path(TORMINAZ_SCRIPTS_DIR) / "items-road.txt", std::nullopt), 0)
+        << Read(run / "run.log");
+    const std::string log = Read(run / "run.log");
+    EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    EXPECT_NE(log.find("every line held"), std::string::npos) << log;
+
+    const std::optional<Holdings> after = reader.Read(run);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->floor, DATA_PINDUNGEON::kHomeFloor);
+    for (const std::string& id : kStock) EXPECT_EQ(after->items.count(id), 0u) << id << " was not used up";
+    fs::remove_all(root);
+}
