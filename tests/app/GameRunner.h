@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -89,8 +90,8 @@ public:
         return h;
     }
 
-    // Loads the save of that folder, lets `change` act on the player state and writes it all
-    // back, as the game's full save does. False when there is no save to change.
+    // Loads the save of that folder (left by a quit from the settings), lets `change` act on
+    // the player state and writes it all back, as the game's quit does. False when there is no save to change.
     bool Change(const fs::path& folder, const std::function<void(PlayerState&)>& change) {
         if (!fs::exists(folder / (std::string(kCompany) + ".pavoskelrim.savedata.json"))) return false;
         GameDataLookup::Scoped lookup(data_);
@@ -98,6 +99,9 @@ public:
         PlayerState state(store, PlayerState::Definitions::Of(data_));
         state.Load();
         change(state);
+        // Written as the game's own quit writes it: the next start resumes without the
+        // penalty of a run left in the middle.
+        state.SetOnGame(false);
         state.StoreAll();
         store.Save();
         return true;
@@ -183,6 +187,26 @@ inline std::string HomeToFloorOne() {
     s += "waitfor 出発\npress 出発\nwait 30\n";
     for (int i = 0; i < 40; ++i) s += "click 480 270\nwait 12\n";
     return s + "waitfor 1F 900\n" + kWalking;
+}
+
+// Ends the game from the settings while walking, which writes the whole save.
+inline std::string QuitFromSettings() {
+    return "press メニュー\nwaitfor 設定\npress 設定\nwaitfor ゲーム終了\npress ゲーム終了\nwaitfor はい\npress はい\n";
+}
+
+// A new game in that folder played until the party walks on floor 1, then ended from the
+// settings, which saves it; the script is written beside the folder. True when the run ended well.
+inline bool SetOutToFloorOne(const fs::path& folder) {
+    fs::create_directories(folder);
+    const fs::path script = folder.parent_path() / (folder.filename().string() + "-out.txt");
+    Write(script, HomeToFloorOne() + QuitFromSettings());
+    return RunGame(folder, script, std::nullopt) == 0;
+}
+
+// The whole text of a file (empty when there is none).
+inline std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace gamerun

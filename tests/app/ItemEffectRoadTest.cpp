@@ -8,8 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +24,6 @@ namespace {
 const std::vector<std::string> kStock = {"cake", "openmap", "enemycall", "analyze", "kaitengiri", "enmakudama",
                                          "returncode"};
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 TEST(ItemEffectRoad, EveryStockedItemIsUsedAndThePartyArrivesHome) {
@@ -38,10 +32,7 @@ TEST(ItemEffectRoad, EveryStockedItemIsUsedAndThePartyArrivesHome) {
     const fs::path root = fs::temp_directory_path() / ("torminaz-items-" + std::to_string(getpid()));
     fs::remove_all(root);
     const fs::path run = root / "run";
-    fs::create_directories(run);
-
-    Write(root / "out.txt", HomeToFloorOne());
-    ASSERT_EQ(RunGame(run, root / "out.txt", std::nullopt), 0) << "see " << (run / "run.log");
+    ASSERT_TRUE(SetOutToFloorOne(run)) << "see " << (run / "run.log");
     ASSERT_TRUE(reader.Change(run, [](PlayerState& state) {
         for (ItemInstance& item : state.GetBag()) item.Clear();
         for (std::size_t i = 0; i < kStock.size(); ++i) {
@@ -57,8 +48,8 @@ TEST(ItemEffectRoad, EveryStockedItemIsUsedAndThePartyArrivesHome) {
     fs::remove(run / "run.log");
 
     ASSERT_EQ(RunGame(run, fs::path(TORMINAZ_SCRIPTS_DIR) / "items-road.txt", std::nullopt), 0)
-        << Read(run / "run.log");
-    const std::string log = Read(run / "run.log");
+        << ReadText(run / "run.log");
+    const std::string log = ReadText(run / "run.log");
     EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
     EXPECT_NE(log.find("every line held"), std::string::npos) << log;

@@ -1,0 +1,126 @@
+// The real program on the road of the locked boxes: the party sets out to floor 1, the saved
+// floor then gets two locked boxes on the cells ahead (the first one that can never be opened
+// by chance) and the bag two crack codes. The next start walks onto the first box, gives up,
+// steps off and on again, fails the lock and springs a trap; then walks onto the second box
+// and opens it with the codes. Both boxes must be gone from the save, both codes spent, one
+// item gained, and the run must log no warning or error.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameRunner.h"
+#include "core/player/ItemInstance.h"
+
+using namespace gamerun;
+
+namespace {
+
+using Cell = std::pair<int, int>;
+
+// Two cells in a row from the party's cell: an open neighbour and an open neighbour of that
+// one (not the party's cell), each empty or holding an item, which a box may take the place of. None when the floor has no such pair.
+std::optional<std::pair<Cell, Cell>> TwoCellsAhead(const PlayerState::Grid& grid, Cell from) {
+    const int rows = static_cast<int>(grid.size());
+    const int cols = rows ? static_cast<int>(grid.front().size()) : 0;
+    auto free = [&](Cell c) {
+        if (c.first < 0 || c.second < 0 || c.first >= rows || c.second >= cols) return false;
+        const MapCell& cell = grid[static_cast<std::size_t>(c.first)][static_cast<std::size_t>(c.second)];
+        return cell.isOpen && (cell.kind == CellKind::NONE || cell.kind == CellKind::ITEM);
+    };
+    const Cell steps[] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
+    for (const Cell& d1 : steps) {
+        const Cell a{from.first + d1.first, from.second + d1.second};
+        if (!free(a)) continue;
+        for (const Cell& d2 : steps) {
+            const Cell b{a.first + d2.first, a.second + d2.second};
+            if (b != from && free(b)) return std::pair{a, b};
+        }
+    }
+    return std::nullopt;
+}
+
+// The way's last step onto a box: the box window's buttons come up instead of walking.
+std::string OntoBox(const std::vector<Cell>& way, int facing) { return Walk(way, facing) + "waitfor bt_open 120\nwait 10\n"; }
+
+// The facing after walking that way (its last step's direction).
+int FacingAfter(const std::vector<Cell>& way) {
+    const Cell d{way.back().first - way[way.size() - 2].first, way.back().second - way[way.size() - 2].second};
+    static constexpr int kRow[4] = {0, -1, 0, 1}, kCol[4] = {-1, 0, 1, 0};
+    for (int f = 0; f < 4; ++f)
+        if (kRow[f] == d.first && kCol[f] == d.second) return f;
+    return 0;
+}
+
+}  // namespace
+
+TEST(TreasureRoad, ABoxIsGivenUpTriedAgainAndTrappedAndAnotherOpenedWithTheCodes) {
+    SaveReader reader;
+    ASSERT_TRUE(reader.Ready());
+    const fs::path root = fs::temp_directory_path() / ("torminaz-boxes-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    const fs::path run = root / "run";
+    ASSERT_TRUE(SetOutToFloorOne(run)) << "see " << (run / "run.log");
+
+    const std::optional<Holdings> before = reader.Read(run);
+    ASSERT_TRUE(before);
+    const Cell start{before->row, before->column};
+    const auto ahead = TwoCellsAhead(reader.Grid(), start);
+    ASSERT_TRUE(ahead) << "no two free cells ahead of the party on this floor";
+    const auto [first, second] = *ahead;
+    ASSERT_TRUE(reader.Change(run, [&](PlayerState& state) {
+        auto lock = [&](Cell c, int rate) {
+            MapCell& cell = state.GetMapdata()[static_cast<std::size_t>(c.first)][static_cast<std::size_t>(c.second)];
+            cell.kind = CellKind::BOX;
+            cell.item.Clear();
+            cell.isLocked = true;
+            cell.boxRarity = 1;
+            cell.unlockRate = rate;
+        };
+        lock(first, 0);
+        lock(second, 0);
+        for (ItemInstance& item : state.GetBag()) item.Clear();
+        state.GetBag()[0] = ItemInstance("crackcode", 0);
+        state.GetBag()[1] = ItemInstance("crackcode", 0);
+        // No encounter may cut into the walk.
+        state.GetWalkPoint().SetNoEnc(40);
+    }));
+    if (const char* keep = std::getenv("TORMINAZ_ROAD_DIR")) {
+        fs::remove_all(fs::path(keep) / "boxes-road");
+        fs::copy(run, fs::path(keep) / "boxes-road", fs::copy_options::recursive);
+    }
+
+    // Onto the first box and give up; off and on again, and try the lock: it fails.
+    std::string script = Enter();
+    script += OntoBox({start, first}, before->facing);
+    script += "shot boxes-road-window.png\npress bt_cancel\nwaitfor 宝箱をあきらめた 60\n";
+    script += kWalking;
+    script += Walk({first, start}, FacingAfter({start, first})) + kWalking;
+    script += OntoBox({start, first}, FacingAfter({first, start}));
+    script += "press bt_open\nwaitfor トラップが発動した 60\nwait 20\nshot boxes-road-trap.png\n";
+    script += kWalking;
+    // Onto the second box, opened with the codes.
+    script += OntoBox({first, second}, FacingAfter({start, first}));
+    script += "press bt_code\nwaitfor コードを使用し安全に開錠した 60\nwait 10\nshot boxes-road-opened.png\n";
+    script += kWalking + QuitFromSettings();
+    Write(root / "boxes-road.txt", script);
+    if (const char* keep = std::getenv("TORMINAZ_ROAD_DIR"))
+        fs::copy_file(root / "boxes-road.txt", fs::path(keep) / "boxes-road.txt", fs::copy_options::overwrite_existing);
+    fs::remove(run / "run.log");
+    ASSERT_EQ(RunGame(run, root / "boxes-road.txt", std::nullopt), 0) << ReadText(run / "run.log");
+    const std::string log = ReadText(run / "run.log");
+    EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+
+    const std::optional<Holdings> after = reader.Read(run);
+    ASSERT_TRUE(after);
+    for (const Cell& c : {first, second})
+        EXPECT_EQ(reader.Grid()[static_cast<std::size_t>(c.first)][static_cast<std::size_t>(c.second)].kind, CellKind::NONE);
+    EXPECT_EQ(after->items.count("crackcode"), 0u);
+    EXPECT_EQ(after->items.size(), 1u) << "the second box gives one item";
+    fs::remove_all(root);
+}
