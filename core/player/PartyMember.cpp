@@ -125,6 +125,8 @@ void PartyMember::RebuildSkills() {
     std::vector<int> order;
     for (int i = 0; i < kEquipSlots; ++i) {
         ItemInstance& item = equip[static_cast<std::size_t>(i)];
+        // A broken piece's memories do not work, as its detail tells the player.
+        if (item.GetDurability() <= 0) continue;
         const int usable = item.GetMemorySlotCount();
         for (int j = 0; j < usable; ++j) {
             const std::string& id = item.GetMemorySlots()[static_cast<std::size_t>(j)];

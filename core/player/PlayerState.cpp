@@ -307,6 +307,7 @@ void PlayerState::ApplyResumePenalty() {
         for (ItemInstance& item : member.GetEquip()) {
             if (!item.IsEmpty()) item.DamageDurability(1);
         }
+        member.RebuildSkills();  // a piece that broke stops giving its memories' skills
     }
     for (ItemInstance& item : bag) {
         if (item.IsEmpty()) continue;

@@ -263,6 +263,7 @@ void DungeonScene::Build(engine::Scene& scene, PlayerState* player, MasterDataTa
     if (engine::SceneObject* items = hub.Object().Find(MenuWindows::kItem))
         scm.iwm = items->GetComponent<ItemWindowManager>();
     if (scm.iwm) scm.iwm->mm = &map;  // a dropped item's sign is redrawn on the floor
+    if (scm.iwm) scm.iwm->hpTex = panels.hpTex;  // the floating numbers of eaten food
 
     scm.tbm = &BuildTreasureWindow(canvas);
     scm.tbm->scm = &scm;

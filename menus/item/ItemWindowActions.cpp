@@ -13,8 +13,11 @@
 #include "core/services/SoundManager.h"
 #include "dungeon/map/MapManager.h"
 #include "dungeon/panels/StatusVisualManager.h"
+#include "engine/core/Random.h"
 #include "menus/facility/ForgeWindowManager.h"
 #include "menus/hub/MenusManager.h"
+#include "menus/item/ItemEffectSceneHost.h"
+#include "menus/item/ItemEffects.h"
 #include "menus/item/ItemWindowManager.h"
 #include "menus/kit/Window_info.h"
 
@@ -473,8 +476,19 @@ void ItemWindowManager::ItemAct_Custom() {
     menus->Open_CustomEquipWindow();
 }
 
-// ---------------------------------------------------------------- the effects (filled by the item effects)
+// ---------------------------------------------------------------- the effects
 
-std::string ItemWindowManager::ApplyFoodEffect(ItemInstance&, int) { return {}; }
-std::string ItemWindowManager::ApplyDiscEffect(ItemInstance&, ItemInstance*) { return {}; }
-std::string ItemWindowManager::ApplyCodeEffect(ItemInstance&) { return {}; }
+std::string ItemWindowManager::ApplyFoodEffect(ItemInstance& item, int slot) {
+    ItemEffectSceneHost host(menus, hpTex, mm);
+    return ItemEffects(PlayerData(), Data(), host, engine::Random::Rules()).Food(item, slot, onBattle);
+}
+
+std::string ItemWindowManager::ApplyDiscEffect(ItemInstance& disc, ItemInstance* target) {
+    ItemEffectSceneHost host(menus, hpTex, mm);
+    return ItemEffects(PlayerData(), Data(), host, engine::Random::Rules()).Disc(disc, target);
+}
+
+std::string ItemWindowManager::ApplyCodeEffect(ItemInstance& item) {
+    ItemEffectSceneHost host(menus, hpTex, mm);
+    return ItemEffects(PlayerData(), Data(), host, engine::Random::Rules()).Code(item);
+}

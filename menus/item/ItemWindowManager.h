@@ -8,7 +8,7 @@
 // The code is split by topic: ItemWindowManager.cpp (opening, the list, pages, rows, detail and
 // buttons), ItemWindowActions.cpp (what the buttons and a picked member do: use, eat, equip,
 // throw, drop, the storage moves, buying and selling, setting a memory, the forge picks).
-// The rules without the screen are ItemListModel's.
+// The rules without the screen are ItemListModel's, and ItemEffects' for what a used item does.
 #pragma once
 #include <array>
 #include <memory>
@@ -30,6 +30,7 @@ class Sprite;
 class Text;
 }  // namespace engine
 class Bt_default;
+class HPTexManager;
 class MapManager;
 class MasterDataTables;
 class MenusManager;
@@ -68,6 +69,7 @@ public:
     bool onBattle = false;
     MenusManager* menus = nullptr;
     MapManager* mm = nullptr;  // may be unset
+    HPTexManager* hpTex = nullptr;  // the scene's floating numbers; may be unset
     std::string go_itemone;    // the row template's path
     std::array<engine::Image*, kRows> slotFrames{};
     std::array<engine::Image*, kRows> slotIcons{};
@@ -128,7 +130,8 @@ public:
     void AskUseConfirm();
     void UseConfirmedItem();
 
-    // ---- the effects of food, discs and codes (the item effects fill them; "" for now) ----
+    // ---- the effects of food, discs and codes (ItemEffects over the scene): the result
+    // sentence, possibly empty; the caller uses the item up ----
     std::string ApplyFoodEffect(ItemInstance& item, int slot);
     std::string ApplyDiscEffect(ItemInstance& disc, ItemInstance* target);
     std::string ApplyCodeEffect(ItemInstance& item);

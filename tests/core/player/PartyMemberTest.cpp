@@ -122,6 +122,22 @@ TEST_F(PartyMemberTest, SkillListFollowsSlotsFlagsAndRowOrder) {
     EXPECT_EQ(member.GetSkills(), (std::vector<std::string>{"hpp1", "hpp3", "singan"}));
 }
 
+TEST_F(PartyMemberTest, ABrokenPieceGivesNoneOfItsMemoriesSkills) {
+    PartyMember member;
+    ItemInstance broken = Gear("sword", {"hpp3"});
+    broken.DamageDurability(3);
+    member.Equip(0, broken, false);
+    member.Equip(1, Gear("plate", {"hpp1"}), false);
+    EXPECT_EQ(member.GetSkills(), (std::vector<std::string>{"hpp1"}));
+    EXPECT_EQ(member.GetMaxHp(), 41);
+    EXPECT_EQ(member.GetAttack(), 10 + 12) << "the piece's own power stays";
+
+    member.GetEquip()[0].RepairDurability(1);
+    member.RebuildSkills();
+    EXPECT_EQ(member.GetSkills(), (std::vector<std::string>{"hpp1", "hpp3"}));
+    EXPECT_EQ(member.GetMaxHp(), 44);
+}
+
 TEST_F(PartyMemberTest, StatisticsFromMemoriesAmuletsAilmentsAndBoosts) {
     struct Case {
         const char* what;

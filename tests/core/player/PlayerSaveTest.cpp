@@ -308,6 +308,19 @@ TEST_F(PlayerSaveTest, ReaderTable) {
              EXPECT_EQ(s.GetCd()[0].GetEquip()[2].GetDurability(), 2);
              EXPECT_TRUE(s.GetCd()[0].GetEquip()[0].IsEmpty());
          }},
+        {"a worn piece that breaks on the resume stops giving its memories' skills",
+         [](SaveDataBase& s) {
+             s.SetBool(Keys::onGame, true);
+             s.SetString(Keys::datapd, R"({"px":1,"py":1,"pDirection":0,"NowFloor":2})");
+             s.SetString(Keys::MemberEquip(1, 0), R"({"ID":"sword","edc":1,"memoryMax":1,)"
+                                                  R"("memorySlot":["hpp1","","","","","","","",""]})");
+             s.SetString(Keys::MemberEquip(2, 0), R"({"ID":"sword","edc":2,"memoryMax":1,)"
+                                                  R"("memorySlot":["hpp1","","","","","","","",""]})");
+         },
+         [](const PlayerState& s, const std::string&) {
+             EXPECT_TRUE(s.GetCd()[1].GetSkills().empty());
+             EXPECT_EQ(s.GetCd()[2].GetSkills(), std::vector<std::string>{"hpp1"});
+         }},
         {"stray and missing keys",
          [](SaveDataBase& s) {
              s.SetString(Keys::AliasId(0), "cookie");
