@@ -48,8 +48,8 @@ public:
     void AddSkillPoint(int k, int n);
     void UseSkillPoint(int k, int n);
     void RefillSkillPoints();
-    // The skill list: the memory ids of the usable memory slots of the equipment, each
-    // counted per copy or once by its memory's flag, sorted by memory row order.
+    // The skill list: the memory ids of the usable memory slots of the equipment that is not
+    // broken, each counted per copy or once by its memory's flag, sorted by memory row order.
     void RebuildSkills();
 
     int GetCnum() const { return cnum; }

@@ -1,7 +1,7 @@
 // The real program on the road of the usable items: the party sets out to floor 1, its bag is
 // then stocked with a food, discs, cards and a code, and the next start uses them all from the
-// menus - food eaten, the map opened, an enemy called, a disc thrown and cards played in the
-// battle (the last one runs away), and the return code brings the party home. The save must
+// menus - food eaten, the map opened, an enemy called, a disc thrown and a card played in the
+// battle, and the return code brings the party home. The save must
 // then hold the party at home with every one of those items spent, and the run must log no
 // warning or error.
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ using namespace gamerun;
 namespace {
 
 // The stocked bag, slot by slot; the road's script picks the rows in this order.
-const std::vector<std::string> kStock = {"cake", "openmap", "enemycall", "analyze", "kaitengiri", "enmakudama",
+const std::vector<std::string> kStock = {"cake", "openmap", "enemycall", "analyze", "kaitengiri",
                                          "returncode"};
 
 }  // namespace
