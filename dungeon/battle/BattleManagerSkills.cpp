@@ -51,6 +51,17 @@ void EachLivingEnemy(BattleManager& btm, Effect effect) {
     }
 }
 
+// "<actor> threw <item> at <enemy>!", the line of a thrown disc or food.
+std::string ThrowLine(const BattleManager& btm, const ItemInstance& item) {
+    std::string line = btm.MemberName(btm.actingMember);
+    line += "は";
+    line += btm.EnemyName(btm.targetIndex);
+    line += "に\n";
+    line += item.GetDisplayName(true, false, true);
+    line += "を投げつけた！";
+    return line;
+}
+
 // A power written as a rate of the attack, truncated.
 int RateOf(float rate, int attack) { return static_cast<int>(rate * static_cast<float>(attack)); }
 
@@ -367,12 +378,7 @@ void BattleManager::ActDiscEffect() {
     const std::string& id = disc->GetId();
     PlayerData().Release_NAname(id);
     phase = BattlePhase::ATTACKING_PLAYER;
-    std::string message = MemberName(actingMember);
-    message += "は";
-    message += EnemyName(targetIndex);
-    message += "に\n";
-    message += disc->GetDisplayName(true, false, true);
-    message += "を投げつけた！";
+    std::string message = ThrowLine(*this, *disc);
 
     if (id == "analyze") {
         message += "\n残りHP：";
@@ -430,12 +436,7 @@ void BattleManager::ActDataThrowEffect() {
 
     PlayerData().Release_NAname(food->GetId());
     phase = BattlePhase::ATTACKING_PLAYER;
-    std::string message = MemberName(actingMember);
-    message += "は";
-    message += EnemyName(targetIndex);
-    message += "に\n";
-    message += food->GetDisplayName(true, false, true);
-    message += "を投げつけた！";
+    std::string message = ThrowLine(*this, *food);
 
     if (p0 > 0) {
         target.PlusHP(p0);

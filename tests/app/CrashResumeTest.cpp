@@ -66,9 +66,7 @@ std::vector<std::pair<int, int>> WayToStairs(const PlayerState::Grid& grid, int 
 TEST(CrashResume, AKilledDescentResumesWithEveryItemAndCoinOnAWholeFloor) {
     SaveReader reader;
     ASSERT_TRUE(reader.Ready());
-    const fs::path root = fs::temp_directory_path() / ("torminaz-crash-" + std::to_string(getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
+    const fs::path root = FreshTempFolder("torminaz-crash");
 
     // The stages of the road: set out from home (walk north to the entrance, answer, tap the
     // return-code event), then down the stairs of floor 1 and of floor 2.

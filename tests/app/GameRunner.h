@@ -203,6 +203,14 @@ inline bool SetOutToFloorOne(const fs::path& folder) {
     return RunGame(folder, script, std::nullopt) == 0;
 }
 
+// An empty folder of that name under the temporary folder, for one run of this process.
+inline fs::path FreshTempFolder(const std::string& name) {
+    const fs::path root = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    return root;
+}
+
 // The whole text of a file (empty when there is none).
 inline std::string ReadText(const fs::path& file) {
     std::ifstream in(file);

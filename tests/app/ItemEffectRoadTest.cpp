@@ -29,8 +29,7 @@ const std::vector<std::string> kStock = {"cake", "openmap", "enemycall", "analyz
 TEST(ItemEffectRoad, EveryStockedItemIsUsedAndThePartyArrivesHome) {
     SaveReader reader;
     ASSERT_TRUE(reader.Ready());
-    const fs::path root = fs::temp_directory_path() / ("torminaz-items-" + std::to_string(getpid()));
-    fs::remove_all(root);
+    const fs::path root = FreshTempFolder("torminaz-items");
     const fs::path run = root / "run";
     ASSERT_TRUE(SetOutToFloorOne(run)) << "see " << (run / "run.log");
     ASSERT_TRUE(reader.Change(run, [](PlayerState& state) {

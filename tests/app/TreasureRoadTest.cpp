@@ -61,8 +61,7 @@ int FacingAfter(const std::vector<Cell>& way) {
 TEST(TreasureRoad, ABoxIsGivenUpTriedAgainAndTrappedAndAnotherOpenedWithTheCodes) {
     SaveReader reader;
     ASSERT_TRUE(reader.Ready());
-    const fs::path root = fs::temp_directory_path() / ("torminaz-boxes-" + std::to_string(getpid()));
-    fs::remove_all(root);
+    const fs::path root = FreshTempFolder("torminaz-boxes");
     const fs::path run = root / "run";
     ASSERT_TRUE(SetOutToFloorOne(run)) << "see " << (run / "run.log");
 
