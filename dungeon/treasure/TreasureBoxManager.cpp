@@ -1,16 +1,133 @@
 #include "dungeon/treasure/TreasureBoxManager.h"
 
+#include <cstddef>
+
+#include "core/player/PlayerState.h"
+#include "core/services/SoundManager.h"
+#include "dungeon/panels/StatusVisualManager.h"
+#include "dungeon/treasure/TreasureLock.h"
+#include "dungeon/treasure/TreasureTraps.h"
 #include "dungeon/walking/SCmng_dungeon.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "menus/kit/Bt_default.h"
+#include "menus/kit/Window_info.h"
 
-void TreasureBoxManager::OnCreate() { core.CreateWithoutHub(*this); }
+namespace {
 
-void TreasureBoxManager::OnUpdate() { core.Tick(); }
+constexpr int kMessageSeconds = 2;
+// The leader remarks on the find unless a draw of 0..2 gives 0.
+constexpr int kItemTalkOdds = 3;
 
-void TreasureBoxManager::SetAppear() { core.Appear(); }
+}  // namespace
 
-void TreasureBoxManager::SetHide() { core.Hide(); }
+PlayerState& TreasureBoxManager::Player() const { return scm->PlayerData(); }
+
+void TreasureBoxManager::SetAppear() {
+    if (!scm) {
+        engine::Log::Error("TreasureBoxManager: no dungeon scene controller; the window stays hidden");
+        return;
+    }
+    Object().SetActive(true);
+    cell = &Player().GetNowMapData();
+    for (Bt_default* button : {bt_skill, bt_code})
+        if (button) button->SetDisabled();
+    if (bt_skill && CanCrackBySkill()) bt_skill->SetAvaialble();
+    if (bt_code && HasCrackCode()) bt_code->SetAvaialble();
+    for (Bt_default* button : {bt_open, bt_cancel})
+        if (button) button->SetAvaialble();
+    if (text_tb_main) {
+        std::string rate = kRateText;
+        rate += std::to_string(GetUnlockRate());
+        rate += "%";
+        text_tb_main->text = rate;
+    }
+}
+
+void TreasureBoxManager::SetHide() {
+    Object().SetActive(false);
+    cell = nullptr;
+}
+
+int TreasureBoxManager::GetUnlockRate() const { return cell ? TreasureLock::UnlockRate(Player(), *cell) : 0; }
+
+bool TreasureBoxManager::HasCrackCode() const { return TreasureLock::HasCrackCode(Player()); }
+
+bool TreasureBoxManager::CanCrackBySkill() const { return TreasureLock::CanCrackBySkill(Player()); }
+
+void TreasureBoxManager::BTsel_open() {
+    if (!scm || !cell) return;
+    if (engine::Random::Rules().Range(0, 100) < GetUnlockRate())
+        Succeed(kOpened);
+    else
+        SpringTrap();
+}
+
+void TreasureBoxManager::Btsel_code() {
+    if (!scm || !cell) return;
+    TreasureLock::UseCrackCodes(Player());
+    Succeed(kOpenedByCode);
+}
+
+void TreasureBoxManager::Btsel_skill() {
+    if (!scm || !cell) return;
+    TreasureLock::UseCrackingSkill(Player());
+    Succeed(kOpenedBySkill);
+}
+
+void TreasureBoxManager::Btsel_cancel() {
+    SetHide();
+    if (scm && scm->window_info) scm->window_info->Open_time(kGivenUp, kMessageSeconds);
+    if (scm) scm->Close_TreasureBox();
+    SoundManager::Effect("cancel");  // the box stays: it can be tried again on the next visit
+}
+
+void TreasureBoxManager::Succeed(const std::string& headline) {
+    PlayerState& player = Player();
+    ItemInstance item = player.ItemGetOnRare(cell->boxRarity);
+    player.PlusItem(item, false);  // the scene opens the window only with room in the bag
+    std::string message = headline;
+    message += item.GetDisplayName(true, true, true);
+    message += "を手に入れた。";
+    if (scm->window_info) scm->window_info->Open_time(message, kMessageSeconds);
+    if (engine::Random::Rules().Range(0, kItemTalkOdds) != 0) {
+        const std::size_t leader = static_cast<std::size_t>(player.GetLeader_num());
+        if (leader < scm->svm.size() && scm->svm[leader]) scm->svm[leader]->ActTalk(TalkKind::ITEM);
+    }
+    RemoveBox();
+    RecordClass& record = scm->record ? *scm->record : player.record;
+    record.OpenBox(record.OpenBox() + 1);
+    SoundManager::Effect("box");
+    Close();
+}
+
+void TreasureBoxManager::SpringTrap() {
+    SoundManager::Effect("trap");
+    PlayerState& player = Player();
+    const TreasureTraps::Outcome outcome =
+        TreasureTraps::Spring(player, player.GetNowFloor(), engine::Random::Rules());
+    for (std::size_t slot = 0; slot < scm->svm.size(); ++slot) {
+        StatusVisualManager* panel = scm->svm[slot];
+        if (!panel) continue;
+        for (int n = 0; n < outcome.damageAnimations[slot]; ++n) panel->Animation_dmg();
+        if (outcome.talks[slot]) panel->ActTalk(TalkKind::TRAP);
+    }
+    if (scm->window_info) scm->window_info->Open_time(outcome.message, kMessageSeconds);
+    for (StatusVisualManager* panel : scm->svm)
+        if (panel) panel->UpdateAll();
+    RemoveBox();
+    Close();
+}
+
+void TreasureBoxManager::RemoveBox() {
+    cell->kind = CellKind::NONE;
+    if (engine::SceneObject* sign = cell->GetSignObject().Get()) sign->Destroy();
+    cell->SetSignObject({});
+}
 
 void TreasureBoxManager::Close() {
     SetHide();
-    if (scm) scm->Close_TreasureBox();
+    scm->Close_TreasureBox();
 }

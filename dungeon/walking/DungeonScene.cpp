@@ -15,6 +15,7 @@
 #include "dungeon/panels/HPTexManager.h"
 #include "dungeon/panels/PartyPanels.h"
 #include "dungeon/panels/StatusVisualManager.h"
+#include "dungeon/treasure/TreasureBoxLayout.h"
 #include "dungeon/treasure/TreasureBoxManager.h"
 #include "dungeon/walking/EncountBanner.h"
 #include "dungeon/walking/EncountManager.h"
@@ -36,7 +37,6 @@
 #include "menus/item/ItemRowTemplate.h"
 #include "menus/item/ItemWindowManager.h"
 #include "menus/kit/Bt_default.h"
-#include "menus/kit/WindowCore.h"
 #include "menus/kit/WindowSkin.h"
 #include "menus/kit/Window_info.h"
 #include "menus/settings/ReviewWindowClass.h"
@@ -69,7 +69,6 @@ constexpr float kMenuButtonPitch = 58.0f;
 // on the canvas.
 constexpr float kMenuButtonShift = -2.0f;
 
-constexpr glm::vec2 kTreasureSize{560.0f, 300.0f};
 constexpr glm::vec3 kDummyTextParked{0.0f, 600.0f, 0.0f};
 
 engine::Image& Picture(engine::SceneObject& parent, const std::string& name, const char* path, glm::vec2 at,
@@ -182,28 +181,6 @@ void BuildMenuButtons(engine::SceneObject& canvas, SCmng_dungeon& scm) {
     });
 }
 
-// A framed window that stands in for one still to come: its title and a note that it is
-// being prepared, parked below the screen.
-engine::SceneObject& StandInWindow(engine::SceneObject& canvas, const char* name, const char* title, glm::vec2 size) {
-    engine::SceneObject& frame = WindowSkin::Frame(canvas, name, WindowCore::kParked, size).Object();
-    WindowSkin::Label(frame, "Title", title, {0.0f, size.y / 2.0f - 55.0f}, {size.x - 40.0f, 60.0f},
-                      WindowSkin::kTitleSize, engine::TextAnchor::MiddleCenter);
-    WindowSkin::Label(frame, "Note", MenuWindows::kPreparing, {0.0f, 0.0f}, {size.x - 40.0f, 60.0f},
-                      WindowSkin::kTextSize, engine::TextAnchor::MiddleCenter);
-    return frame;
-}
-
-TreasureBoxManager& BuildTreasureWindow(engine::SceneObject& canvas) {
-    engine::SceneObject& frame = StandInWindow(canvas, DungeonScene::kTreasureWindow, "宝箱", kTreasureSize);
-    Bt_default& close = WindowSkin::Button(frame, DungeonScene::kCloseButton, "閉じる", {0.0f, -95.0f});
-    auto& window = frame.AddComponent<TreasureBoxManager>();
-    engine::Ref<TreasureBoxManager> ref(window);
-    WindowSkin::OnClick(close.Object(), [ref] {
-        if (ref) ref->Close();
-    });
-    return window;
-}
-
 }  // namespace
 
 void DungeonScene::RegisterTemplates(engine::Templates& templates) {
@@ -265,7 +242,7 @@ void DungeonScene::Build(engine::Scene& scene, PlayerState* player, MasterDataTa
     if (scm.iwm) scm.iwm->mm = &map;  // a dropped item's sign is redrawn on the floor
     if (scm.iwm) scm.iwm->hpTex = panels.hpTex;  // the floating numbers of eaten food
 
-    scm.tbm = &BuildTreasureWindow(canvas);
+    scm.tbm = &TreasureBoxLayout::Build(canvas, kTreasureWindow);
     scm.tbm->scm = &scm;
     scm.rvwc = &ReviewWindowLayout::Build(canvas);
     scm.rvwc->scm = &scm;

@@ -32,7 +32,6 @@ public:
     static constexpr const char* kMenuSheet = "MenuSheet";
     static constexpr const char* kMenuBackdrop = "btarea";
     static constexpr const char* kTreasureWindow = "TreasureBoxWindow";
-    static constexpr const char* kCloseButton = "bt_close";
     static constexpr const char* kDummyText = "DummyText";
     // The menu buttons: button 0 opens and closes the menu, the others are its entries.
     static constexpr const char* kMenuButtons[] = {"bt_menu", "bt_item", "bt_status", "bt_system"};

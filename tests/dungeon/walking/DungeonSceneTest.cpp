@@ -1,7 +1,7 @@
 // The dungeon scene as its builder makes it: every reference of the controller set and the
 // controls bound to it; the encounter banner that starts the battle at the end of its
 // animation (or after its time-out when the end never comes); the review prompt's two
-// answers; the stand-in treasure-box window.
+// answers; the treasure-box window's way back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -214,7 +214,7 @@ TEST(DungeonScene, ReviewAnswersResetTheCountersSaveAndReturnTheSceneToWalking) 
     }
 }
 
-TEST(DungeonScene, TreasureStandInClosesBackToWalking) {
+TEST(DungeonScene, TheTreasureWindowsCancelClosesBackToWalking) {
     DungeonSceneWorld world;
     SCmng_dungeon& scm = *world.scm;
     scm.state = DungeonState::TRESUREBOX;
@@ -223,11 +223,10 @@ TEST(DungeonScene, TreasureStandInClosesBackToWalking) {
     world.driver.RunFrames(1);
     EXPECT_EQ(world.driver.TextOf("Canvas/TreasureBoxWindow/Title"), "宝箱");
 
-    ASSERT_TRUE(world.driver.Press("Canvas/TreasureBoxWindow/bt_close"));
+    ASSERT_TRUE(world.driver.Press("Canvas/TreasureBoxWindow/bt_cancel"));
     EXPECT_EQ(scm.state, DungeonState::MAIN);
     EXPECT_EQ(scm.rt_sheet_bts_menu->LocalPosition(), glm::vec2(0.0f, 0.0f));
-    EXPECT_EQ(scm.tbm->core.state, WindowCore::HIDE);
-    EXPECT_EQ(At(scm.tbm->Object()), kParked);
+    EXPECT_FALSE(scm.tbm->Object().ActiveSelf());
 }
 
 // A damaged save: a floor number far beyond the last, a position outside the grid, a cell of
