@@ -62,6 +62,49 @@ std::string ThrowLine(const BattleManager& btm, const ItemInstance& item) {
     return line;
 }
 
+// The pick closed: the cancel button hidden, the actor's highlight off.
+void ClosePick(BattleManager& btm) {
+    btm.ShowCancel(false);
+    if (StatusVisualManager* panel = btm.Panel(btm.actingMember)) panel->SetHighLight(false);
+}
+
+void Refuse(const char* operation, const std::string& what) {
+    std::string line = "BattleManager.";
+    line += operation;
+    line += ": ";
+    line += what;
+    line += "; nothing happens";
+    engine::Log::Warning(line);
+}
+
+// Whether the picked enemy lives; otherwise the refusal is logged.
+bool TargetLives(const BattleManager& btm, const char* operation) {
+    if (LivingEnemy(btm, btm.targetIndex)) return true;
+    std::string what = "no living enemy in slot ";
+    what += std::to_string(btm.targetIndex);
+    Refuse(operation, what);
+    return false;
+}
+
+// The card, disc or food the bag window handed over, when a member is there to use it;
+// otherwise none, and the refusal logged.
+ItemInstance* HandedItem(const BattleManager& btm, const char* operation) {
+    MenusManager* hub = btm.Hub();
+    ItemInstance* item = hub ? hub->TmpItemData : nullptr;
+    if (item && !item->IsEmpty() && BattleManager::InSlots(btm.actingMember)) return item;
+    Refuse(operation, "no item handed over or no actor");
+    return nullptr;
+}
+
+// The end of every card, disc and food: the actor's line (none: said already), the message,
+// the pick closed and the handed item let go (the caller spends it).
+void EndItemEffect(BattleManager& btm, std::optional<TalkKind> talk, const std::string& message) {
+    if (talk) btm.Talk(btm.actingMember, *talk);
+    btm.MessageFor(message, kEffectSeconds);
+    ClosePick(btm);
+    btm.Hub()->TmpItemData = nullptr;
+}
+
 // A power written as a rate of the attack, truncated.
 int RateOf(float rate, int attack) { return static_cast<int>(rate * static_cast<float>(attack)); }
 
@@ -289,20 +332,15 @@ void BattleManager::ActUskill() {
     const CharaDef* chara = InSlots(actingMember) ? Actor().GetCharaDef() : nullptr;
     const int index = hub ? hub->SelSkillNum : -1;
     if (!chara || index < 0 || index >= PartyMember::kSkillCount) {
-        engine::Log::Warning("BattleManager.ActUskill: no actor or no skill handed over; nothing happens");
+        Refuse("ActUskill", "no actor or no skill handed over");
         return;
     }
     const std::array<SkillDef, 3>& skills = chara->GetSkills();
     const SkillDef& skill = skills[static_cast<std::size_t>(index)];
     const SkillRow* row = FindSkill(skill.name);
-    if (row && row->onTarget && !LivingEnemy(*this, targetIndex)) {
-        engine::Log::Warning("BattleManager.ActUskill: no living enemy in slot " + std::to_string(targetIndex) +
-                             "; nothing happens");
-        return;
-    }
+    if (row && row->onTarget && !TargetLives(*this, "ActUskill")) return;
     PartyMember& actor = Actor();
-    ShowCancel(false);
-    if (StatusVisualManager* panel = Panel(actingMember)) panel->SetHighLight(false);
+    ClosePick(*this);
     phase = BattlePhase::ATTACKING_PLAYER;
     // The skill window spends the points of every other target kind.
     if (skill.target == SkillTarget::ENEMY_ONE) actor.UseSkillPoint(index, 1);
@@ -324,19 +362,11 @@ void BattleManager::ActUskill() {
 }
 
 void BattleManager::ActCardEffect() {
-    MenusManager* hub = Hub();
-    ItemInstance* card = hub ? hub->TmpItemData : nullptr;
-    if (!card || card->IsEmpty() || !InSlots(actingMember)) {
-        engine::Log::Warning("BattleManager.ActCardEffect: no card or no actor; nothing happens");
-        return;
-    }
+    ItemInstance* card = HandedItem(*this, "ActCardEffect");
+    if (!card) return;
     const ItemDef* def = card->GetDef();
     const bool forAll = def && def->IsTargetAll() != 0;
-    if (!forAll && !LivingEnemy(*this, targetIndex)) {
-        engine::Log::Warning("BattleManager.ActCardEffect: no living enemy in slot " + std::to_string(targetIndex) +
-                             "; nothing happens");
-        return;
-    }
+    if (!forAll && !TargetLives(*this, "ActCardEffect")) return;
     PlayerData().Release_NAname(card->GetId());
     phase = BattlePhase::ATTACKING_PLAYER;
     std::string message = MemberName(actingMember);
@@ -353,27 +383,14 @@ void BattleManager::ActCardEffect() {
         row->effect(play);
     message += play.extra;
 
-    if (!play.selfHurt) Talk(actingMember, TalkKind::CARD_USE);
-    MessageFor(message, kEffectSeconds);
-    ShowCancel(false);
-    if (StatusVisualManager* panel = Panel(actingMember)) panel->SetHighLight(false);
+    EndItemEffect(*this, play.selfHurt ? std::nullopt : std::optional(TalkKind::CARD_USE), message);
     card->SubStack(1);
     if (card->GetStack() <= 0) card->Clear();
-    hub->TmpItemData = nullptr;
 }
 
 void BattleManager::ActDiscEffect() {
-    MenusManager* hub = Hub();
-    ItemInstance* disc = hub ? hub->TmpItemData : nullptr;
-    if (!disc || disc->IsEmpty() || !InSlots(actingMember)) {
-        engine::Log::Warning("BattleManager.ActDiscEffect: no disc or no actor; nothing happens");
-        return;
-    }
-    if (!LivingEnemy(*this, targetIndex)) {
-        engine::Log::Warning("BattleManager.ActDiscEffect: no living enemy in slot " + std::to_string(targetIndex) +
-                             "; nothing happens");
-        return;
-    }
+    ItemInstance* disc = HandedItem(*this, "ActDiscEffect");
+    if (!disc || !TargetLives(*this, "ActDiscEffect")) return;
     EnemyClass& target = Enemy(targetIndex);
     const std::string& id = disc->GetId();
     PlayerData().Release_NAname(id);
@@ -409,26 +426,14 @@ void BattleManager::ActDiscEffect() {
         Number(std::to_string(damage), target.GetCenter(), kDamageColor);
     }
 
-    Talk(actingMember, TalkKind::DISC_THROW);
-    MessageFor(message, kEffectSeconds);
-    ShowCancel(false);
-    if (StatusVisualManager* panel = Panel(actingMember)) panel->SetHighLight(false);
+    EndItemEffect(*this, TalkKind::DISC_THROW, message);
     target.Animate_dmg();
     disc->Clear();  // a thrown disc is used up whole
-    hub->TmpItemData = nullptr;
 }
 
 void BattleManager::ActDataThrowEffect() {
-    MenusManager* hub = Hub();
-    ItemInstance* food = hub ? hub->TmpItemData : nullptr;
-    if (!food || food->IsEmpty()) {
-        engine::Log::Warning("BattleManager.ActDataThrowEffect: no food handed over; nothing happens");
-        return;
-    }
-    if (!InSlots(targetIndex) || !InSlots(actingMember)) {
-        engine::Log::Warning("BattleManager.ActDataThrowEffect: no target or actor; nothing happens");
-        return;
-    }
+    ItemInstance* food = HandedItem(*this, "ActDataThrowEffect");
+    if (!food || !TargetLives(*this, "ActDataThrowEffect")) return;
     EnemyClass& target = Enemy(targetIndex);
     const ItemDef* def = food->GetDef();
     const int p0 = def ? def->GetParams()[0] : 0;
@@ -461,10 +466,6 @@ void BattleManager::ActDataThrowEffect() {
     }
     if (named) InflictOnEnemy(targetIndex, *named, kThrowInflictChance, actingMember, false);
 
-    Talk(actingMember, TalkKind::DISC_THROW);
-    MessageFor(message, kEffectSeconds);
-    ShowCancel(false);
-    if (StatusVisualManager* panel = Panel(actingMember)) panel->SetHighLight(false);
+    EndItemEffect(*this, TalkKind::DISC_THROW, message);
     food->Clear();
-    hub->TmpItemData = nullptr;
 }

@@ -248,6 +248,50 @@ TEST(DiscEffect, EveryDiscThrownAtThePickedEnemyHasItsEffect) {
     }
 }
 
+// A stale target on a fallen enemy: the card, disc or food is refused and kept, the pick stays
+// open, and the next tap on a living enemy plays it.
+TEST(ItemOnEnemy, AFallenTargetKeepsTheItemAndThePickOpen) {
+    struct Case {
+        const char* id;
+        void (BattleManager::*ask)();
+        void (BattleManager::*act)();
+        const char* operation;
+        BattlePhase pick;
+        const char* question;
+        std::vector<int> draws;  // of the tap that plays it
+    };
+    const Case cases[] = {
+        {"kesagiri", &BattleManager::CardEnemySelect, &BattleManager::ActCardEffect, "ActCardEffect",
+         BattlePhase::CARD_ENEMYSELECT, "どの敵に使う？", {0, 99}},
+        {"analyze", &BattleManager::DiscThrowSelect, &BattleManager::ActDiscEffect, "ActDiscEffect",
+         BattlePhase::DISC_ENEMYSELECT, "どの敵に投げつける？", {}},
+        {"kusattapan", &BattleManager::DataThrowSelect, &BattleManager::ActDataThrowEffect, "ActDataThrowEffect",
+         BattlePhase::DATA_ENEMYSELECT, "どの敵に投げつける？", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        B b(kActor, 2, kFoe);
+        b.Foe(0).SetDead(true);
+        ItemInstance& slot = b.Hand(c.id);
+        (b.Btm().*c.ask)();
+        b.Btm().targetIndex = 0;
+        (b.Btm().*c.act)();  // as if handed a stale target
+        EXPECT_EQ(b.Btm().phase, c.pick);
+        EXPECT_EQ(b.world.MessageText(), c.question);
+        EXPECT_TRUE(b.Btm().bt_cancel->image->IsEnabled());
+        EXPECT_EQ(slot.GetId(), c.id) << "nothing spent";
+        EXPECT_EQ(b.Hub().TmpItemData, &slot);
+        EXPECT_EQ(b.world.Logged(c.operation), 1);
+        EXPECT_TRUE(b.world.Heard().empty());
+
+        b.Draws(c.draws);
+        b.Btm().SelEnemy(2);
+        EXPECT_EQ(b.Btm().phase, BattlePhase::ATTACKING_PLAYER);
+        EXPECT_TRUE(slot.IsEmpty());
+        EXPECT_TRUE(b.AllDrawsTaken());
+    }
+}
+
 // Opens the bag on the actor's turn, selects bag slot 0 and presses "使う".
 ItemWindowManager& UseFirstBagItem(B& b) {
     b.Btm().BtACT_Item();
