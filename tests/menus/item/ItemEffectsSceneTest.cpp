@@ -14,9 +14,11 @@
 #include "dungeon/map/BlockTemplates.h"
 #include "dungeon/panels/DamageTextScript.h"
 #include "dungeon/panels/HPTexManager.h"
+#include "dungeon/panels/StatusVisualManager.h"
 #include "dungeon/walking/DungeonScene.h"
 #include "dungeon/walking/SCmng_dungeon.h"
 #include "engine/res/Templates.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/hub/MenusManager.h"
 #include "menus/item/ItemWindowManager.h"
@@ -134,4 +136,6 @@ TEST(ItemEffectsInTheScene, EatenFoodShowsItsNumberOverTheMembersPanel) {
     ASSERT_NE(shown, window.hpTex->pool.end());
     EXPECT_EQ((*shown)->text->text, "60");
     EXPECT_EQ((*shown)->text->color, (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+    EXPECT_EQ((*shown)->rectTransform->LocalPosition(), world.scm->mem->svm[1]->GetPos());
+    EXPECT_NE(world.scm->mem->svm[1]->GetPos(), world.scm->mem->svm[0]->GetPos());
 }
