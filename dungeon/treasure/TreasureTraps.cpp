@@ -144,8 +144,6 @@ void React(TreasureTraps::Outcome& outcome, int slot) {
 
 }  // namespace
 
-int TreasureTraps::TrapCount(int floor) { return static_cast<int>(Band(floor).size()); }
-
 TreasureTraps::Outcome TreasureTraps::Spring(PlayerState& player, int floor, engine::Random& random) {
     Outcome outcome;
     outcome.message = kHeadline;
