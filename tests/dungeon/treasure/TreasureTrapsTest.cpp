@@ -262,6 +262,7 @@ TEST(TreasureTraps, AnItemThatBreaksHasTheSkillsRebuilt) {
     TreasureTraps::Spring(party.p, 18, party.random);
 
     ASSERT_EQ(member.GetEquip()[0].GetDurability(), 0);
+    EXPECT_FALSE(member.HasSkill("hpp1"));
     PartyMember rebuilt = member;
     rebuilt.RebuildSkills();
     EXPECT_EQ(member.GetSkills(), rebuilt.GetSkills());
