@@ -21,11 +21,7 @@ int TreasureLock::UnlockRate(const PlayerState& player, const MapCell& cell) {
     return std::min(cell.unlockRate + n * p, 100);
 }
 
-bool TreasureLock::HasCrackCode(const PlayerState& player) {
-    const auto& bag = player.GetBag();
-    return std::any_of(bag.begin(), bag.begin() + player.GetMax_bag(),
-                       [](const ItemInstance& item) { return item.GetId() == kCrackCode; });
-}
+bool TreasureLock::HasCrackCode(const PlayerState& player) { return player.IsHaveThatItem(kCrackCode); }
 
 bool TreasureLock::CanCrackBySkill(const PlayerState& player) {
     return std::any_of(player.GetCd().begin(), player.GetCd().end(), [](const PartyMember& member) {

@@ -38,48 +38,54 @@ struct Trap {
     bool victimShakesAgain = false;
 };
 
-const Trap kDamage10{Who::Victim, Effect::Damage, 10, AilmentKind::POISON, "は10ダメージを受けた。"};
-const Trap kPoison{Who::Victim, Effect::Ailment, 0, AilmentKind::POISON, "は毒状態になった。", "は毒状態を防いだ。"};
-const Trap kSeal{Who::Victim, Effect::Ailment, 0, AilmentKind::FUIN, "は封印状態になった。", "は封印状態を防いだ。"};
-const Trap kAllPoison{Who::Party, Effect::Ailment, 0, AilmentKind::POISON, "全員が毒状態になった。"};
-const Trap kAllSeal{Who::Party, Effect::Ailment, 0, AilmentKind::FUIN, "全員が封印状態になった。"};
-const Trap kSkillPoints{Who::Victim, Effect::SkillPoints, 0, AilmentKind::POISON, "の固有スキルポイントが減ってしまった。"};
+const Trap kPoison{.who = Who::Victim, .effect = Effect::Ailment, .ailment = AilmentKind::POISON,
+                   .text = "は毒状態になった。", .resisted = "は毒状態を防いだ。"};
+const Trap kSeal{.who = Who::Victim, .effect = Effect::Ailment, .ailment = AilmentKind::FUIN,
+                 .text = "は封印状態になった。", .resisted = "は封印状態を防いだ。"};
+const Trap kAllPoison{.who = Who::Party, .effect = Effect::Ailment, .ailment = AilmentKind::POISON,
+                      .text = "全員が毒状態になった。"};
+const Trap kAllSeal{.who = Who::Party, .effect = Effect::Ailment, .ailment = AilmentKind::FUIN,
+                    .text = "全員が封印状態になった。"};
+const Trap kSkillPoints{.who = Who::Victim, .effect = Effect::SkillPoints,
+                        .text = "の固有スキルポイントが減ってしまった。"};
 constexpr const char* kWornText = "の装備アイテムの\n耐久値が減ってしまった。";
 
 const Trap kShallow[] = {
-    kDamage10,
+    {.who = Who::Victim, .effect = Effect::Damage, .amount = 10, .text = "は10ダメージを受けた。"},
     kPoison,
     kSeal,
-    {Who::Party, Effect::Damage, 10, AilmentKind::POISON, "全員が10ダメージを受けた。"},
+    {.who = Who::Party, .effect = Effect::Damage, .amount = 10, .text = "全員が10ダメージを受けた。"},
 };
 const Trap kMiddle[] = {
-    {Who::Victim, Effect::Damage, 30, AilmentKind::POISON, "は30ダメージを受けた。"},
+    {.who = Who::Victim, .effect = Effect::Damage, .amount = 30, .text = "は30ダメージを受けた。"},
     kPoison,
     kSeal,
-    {Who::Party, Effect::Damage, 30, AilmentKind::POISON, "全員が30ダメージを受けた。"},
+    {.who = Who::Party, .effect = Effect::Damage, .amount = 30, .text = "全員が30ダメージを受けた。"},
     kAllPoison,
     kAllSeal,
     kSkillPoints,
-    {Who::Victim, Effect::OneWorn, 0, AilmentKind::POISON, kWornText},
+    {.who = Who::Victim, .effect = Effect::OneWorn, .text = kWornText},
 };
 const Trap kDeep[] = {
-    {Who::Victim, Effect::Damage, 100, AilmentKind::POISON, "は100ダメージを受けた。"},
+    {.who = Who::Victim, .effect = Effect::Damage, .amount = 100, .text = "は100ダメージを受けた。"},
     kAllPoison,
     kAllSeal,
-    {Who::Party, Effect::Damage, 60, AilmentKind::POISON, "全員が60ダメージを受けた。"},
-    {Who::Nobody, Effect::None},  // the headline alone
-    {Who::Victim, Effect::Ailment, 0, AilmentKind::MAHI, "は麻痺状態になった。"},
+    {.who = Who::Party, .effect = Effect::Damage, .amount = 60, .text = "全員が60ダメージを受けた。"},
+    {.who = Who::Nobody, .effect = Effect::None},  // the headline alone
+    {.who = Who::Victim, .effect = Effect::Ailment, .ailment = AilmentKind::MAHI, .text = "は麻痺状態になった。"},
     kSkillPoints,
-    {Who::Victim, Effect::AllWorn, 0, AilmentKind::POISON, kWornText},
+    {.who = Who::Victim, .effect = Effect::AllWorn, .text = kWornText},
 };
 const Trap kDeepest[] = {
     kAllPoison,
     kAllSeal,
-    {Who::Party, Effect::Ailment, 0, AilmentKind::MAHI, "全員が麻痺状態になった。"},
-    {Who::Party, Effect::Damage, 200, AilmentKind::POISON, "全員が200ダメージを受けた。"},
-    {Who::Party, Effect::SlotSkill, 0, AilmentKind::POISON, "全員の固有スキルポイントが減ってしまった。"},
-    {Who::Party, Effect::SlotWorn, 0, AilmentKind::POISON, "全員の装備アイテムの\n耐久値が減ってしまった。",
-     nullptr, true},
+    {.who = Who::Party, .effect = Effect::Ailment, .ailment = AilmentKind::MAHI, .text = "全員が麻痺状態になった。"},
+    {.who = Who::Party, .effect = Effect::Damage, .amount = 200, .text = "全員が200ダメージを受けた。"},
+    {.who = Who::Party, .effect = Effect::SlotSkill, .text = "全員の固有スキルポイントが減ってしまった。"},
+    {.who = Who::Party,
+     .effect = Effect::SlotWorn,
+     .text = "全員の装備アイテムの\n耐久値が減ってしまった。",
+     .victimShakesAgain = true},
 };
 
 std::span<const Trap> Band(int floor) {
@@ -137,8 +143,6 @@ void React(TreasureTraps::Outcome& outcome, int slot) {
 }
 
 }  // namespace
-
-int TreasureTraps::TrapCount(int floor) { return static_cast<int>(Band(floor).size()); }
 
 TreasureTraps::Outcome TreasureTraps::Spring(PlayerState& player, int floor, engine::Random& random) {
     Outcome outcome;

@@ -25,12 +25,9 @@ public:
         std::array<bool, PlayerState::kPartySize> talks{};
     };
 
-    // How many traps the band of that zero-based floor index holds (the trap number is drawn
-    // from 0 to this - 1): 4 down to floor 6, 8 down to 22, 6 below.
-    static int TrapCount(int floor);
-
     // Springs a trap on the party: the victim is drawn uniformly among the active members
-    // (whatever trap follows), then the trap number of the floor's band. Damage never takes a
+    // (whatever trap follows), then the trap number of the band of that zero-based floor
+    // index (4 traps down to floor 6, 8 down to 22, 6 below). Damage never takes a
     // member below 1 HP; ailments are tried at chance 100 through the member's ailment state,
     // which rolls on the rules' stream. A party without an active member is logged and left
     // alone.

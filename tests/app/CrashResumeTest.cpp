@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -114,7 +113,7 @@ TEST(CrashResume, AKilledDescentResumesWithEveryItemAndCoinOnAWholeFloor) {
         const fs::path script = root / ("stage" + std::to_string(stage) + ".txt");
         Write(script, stages.back());
         // The stages can be kept to be played again in a window (with --seed 7).
-        if (const char* keep = std::getenv("TORMINAZ_ROAD_DIR")) fs::copy_file(script, fs::path(keep) / script.filename(), fs::copy_options::overwrite_existing);
+        KeepForReplay(script, script.filename().string());
 
         // The whole stage once, timed, for the next stage to start from.
         const fs::path whole = root / ("whole-" + std::to_string(stage));

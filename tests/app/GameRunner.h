@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -159,16 +162,22 @@ inline std::string Enter() {
     return s + kWalking;
 }
 
+// The facing of a step from a cell (row, column) to a neighbour: 0 west, 1 north, 2 east, 3 south.
+inline int FacingOf(std::pair<int, int> from, std::pair<int, int> to) {
+    static constexpr int kRow[4] = {0, -1, 0, 1}, kCol[4] = {-1, 0, 1, 0};
+    const int dr = to.first - from.first, dc = to.second - from.second;
+    int facing = 0;
+    while (kRow[facing] != dr || kCol[facing] != dc) ++facing;
+    return facing;
+}
+
 // Keys that walk a way of cells from a position and facing, one step at a time, each step
 // waiting until the scene takes input again (the menu button can be pressed only while the
 // party can walk) except the last, whose cell may ask a question.
 inline std::string Walk(const std::vector<std::pair<int, int>>& way, int facing) {
-    static constexpr int kRow[4] = {0, -1, 0, 1}, kCol[4] = {-1, 0, 1, 0};
     std::string s;
     for (std::size_t i = 1; i < way.size(); ++i) {
-        const int dr = way[i].first - way[i - 1].first, dc = way[i].second - way[i - 1].second;
-        int want = 0;
-        while (kRow[want] != dr || kCol[want] != dc) ++want;
+        const int want = FacingOf(way[i - 1], way[i]);
         while (facing != want) {
             const bool right = (want - facing + 4) % 4 <= 2;
             s += std::string(right ? "key Right\nwait 2\n" : "key Left\nwait 2\n") + kWalking;
@@ -215,6 +224,31 @@ inline fs::path FreshTempFolder(const std::string& name) {
 inline std::string ReadText(const fs::path& file) {
     std::ifstream in(file);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Copies a save folder or a script under that name into TORMINAZ_ROAD_DIR, when it is set, so
+// that the road can be played again in a window (with --seed 7).
+inline void KeepForReplay(const fs::path& from, const std::string& name) {
+    const char* keep = std::getenv("TORMINAZ_ROAD_DIR");
+    if (!keep) return;
+    const fs::path to = fs::path(keep) / name;
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+}
+
+// Runs a script to its end in that folder on a fresh log: it must end with code 0 and log no
+// warning or error. A failure carries the log.
+inline ::testing::AssertionResult RunsCleanly(const fs::path& folder, const fs::path& script) {
+    const fs::path logFile = folder / "run.log";
+    fs::remove(logFile);
+    const int code = RunGame(folder, script, std::nullopt);
+    const std::string log = ReadText(logFile);
+    if (code != 0) return ::testing::AssertionFailure() << "the run ended with " << code << ":\n" << log;
+    for (const char* level : {"[warning]", "[error]"}) {
+        if (log.find(level) != std::string::npos)
+            return ::testing::AssertionFailure() << "it logged a " << level << ":\n" << log;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace gamerun

@@ -6,7 +6,6 @@
 // warning or error.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -39,18 +38,10 @@ TEST(ItemEffectRoad, EveryStockedItemIsUsedAndThePartyArrivesHome) {
             state.Release_NAname(kStock[i]);
         }
     }));
-    // The stocked save can be kept to play the road again in a window (with --seed 7).
-    if (const char* keep = std::getenv("TORMINAZ_ROAD_DIR")) {
-        fs::remove_all(fs::path(keep) / "items-road");
-        fs::copy(run, fs::path(keep) / "items-road", fs::copy_options::recursive);
-    }
-    fs::remove(run / "run.log");
+    KeepForReplay(run, "items-road");
 
-    ASSERT_EQ(RunGame(run, fs::path(TORMINAZ_SCRIPTS_DIR) / "items-road.txt", std::nullopt), 0)
-        << ReadText(run / "run.log");
+    ASSERT_TRUE(RunsCleanly(run, fs::path(TORMINAZ_SCRIPTS_DIR) / "items-road.txt"));
     const std::string log = ReadText(run / "run.log");
-    EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
-    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
     EXPECT_NE(log.find("every line held"), std::string::npos) << log;
 
     const std::optional<Holdings> after = reader.Read(run);

@@ -6,7 +6,6 @@
 // item gained, and the run must log no warning or error.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,14 +46,6 @@ std::optional<std::pair<Cell, Cell>> TwoCellsAhead(const PlayerState::Grid& grid
 // The way's last step onto a box: the box window's buttons come up instead of walking.
 std::string OntoBox(const std::vector<Cell>& way, int facing) { return Walk(way, facing) + "waitfor bt_open 120\nwait 10\n"; }
 
-// The facing after walking that way (its last step's direction).
-int FacingAfter(const std::vector<Cell>& way) {
-    const Cell d{way.back().first - way[way.size() - 2].first, way.back().second - way[way.size() - 2].second};
-    static constexpr int kRow[4] = {0, -1, 0, 1}, kCol[4] = {-1, 0, 1, 0};
-    for (int f = 0; f < 4; ++f)
-        if (kRow[f] == d.first && kCol[f] == d.second) return f;
-    return 0;
-}
 
 }  // namespace
 
@@ -88,32 +79,24 @@ TEST(TreasureRoad, ABoxIsGivenUpTriedAgainAndTrappedAndAnotherOpenedWithTheCodes
         // No encounter may cut into the walk.
         state.GetWalkPoint().SetNoEnc(40);
     }));
-    if (const char* keep = std::getenv("TORMINAZ_ROAD_DIR")) {
-        fs::remove_all(fs::path(keep) / "boxes-road");
-        fs::copy(run, fs::path(keep) / "boxes-road", fs::copy_options::recursive);
-    }
+    KeepForReplay(run, "boxes-road");
 
     // Onto the first box and give up; off and on again, and try the lock: it fails.
     std::string script = Enter();
     script += OntoBox({start, first}, before->facing);
     script += "shot boxes-road-window.png\npress bt_cancel\nwaitfor 宝箱をあきらめた 60\n";
     script += kWalking;
-    script += Walk({first, start}, FacingAfter({start, first})) + kWalking;
-    script += OntoBox({start, first}, FacingAfter({first, start}));
+    script += Walk({first, start}, FacingOf(start, first)) + kWalking;
+    script += OntoBox({start, first}, FacingOf(first, start));
     script += "press bt_open\nwaitfor トラップが発動した 60\nwait 20\nshot boxes-road-trap.png\n";
     script += kWalking;
     // Onto the second box, opened with the codes.
-    script += OntoBox({first, second}, FacingAfter({start, first}));
+    script += OntoBox({first, second}, FacingOf(start, first));
     script += "press bt_code\nwaitfor コードを使用し安全に開錠した 60\nwait 10\nshot boxes-road-opened.png\n";
     script += kWalking + QuitFromSettings();
     Write(root / "boxes-road.txt", script);
-    if (const char* keep = std::getenv("TORMINAZ_ROAD_DIR"))
-        fs::copy_file(root / "boxes-road.txt", fs::path(keep) / "boxes-road.txt", fs::copy_options::overwrite_existing);
-    fs::remove(run / "run.log");
-    ASSERT_EQ(RunGame(run, root / "boxes-road.txt", std::nullopt), 0) << ReadText(run / "run.log");
-    const std::string log = ReadText(run / "run.log");
-    EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
-    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    KeepForReplay(root / "boxes-road.txt", "boxes-road.txt");
+    ASSERT_TRUE(RunsCleanly(run, root / "boxes-road.txt"));
 
     const std::optional<Holdings> after = reader.Read(run);
     ASSERT_TRUE(after);

@@ -222,7 +222,8 @@ TEST(TreasureTraps, EveryTrapOfEveryBand) {
     }
 }
 
-// The band edges, told apart by their first trap.
+// The band edges, told apart by their first trap and by the range the trap number is drawn
+// from (a scripted draw asked for another range fails).
 TEST(TreasureTraps, TheFloorChoosesTheBand) {
     struct Edge {
         int floor;
@@ -242,7 +243,6 @@ TEST(TreasureTraps, TheFloorChoosesTheBand) {
         engine::ScopedRules rules(party.random);
         EXPECT_EQ(TreasureTraps::Spring(party.p, e.floor, party.random).message,
                   std::string(TreasureTraps::kHeadline) + e.firstTrap);
-        EXPECT_EQ(TreasureTraps::TrapCount(e.floor), e.trapCount);
     }
 }
 
@@ -262,6 +262,7 @@ TEST(TreasureTraps, AnItemThatBreaksHasTheSkillsRebuilt) {
     TreasureTraps::Spring(party.p, 18, party.random);
 
     ASSERT_EQ(member.GetEquip()[0].GetDurability(), 0);
+    EXPECT_FALSE(member.HasSkill("hpp1"));
     PartyMember rebuilt = member;
     rebuilt.RebuildSkills();
     EXPECT_EQ(member.GetSkills(), rebuilt.GetSkills());
