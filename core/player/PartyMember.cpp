@@ -152,6 +152,18 @@ void PartyMember::RebuildSkills() {
     }
 }
 
+void PartyMember::WearEquip(int k) {
+    if (k < 0 || k >= kEquipSlots) return;
+    ItemInstance& item = equip[static_cast<std::size_t>(k)];
+    if (item.IsEmpty()) return;
+    item.DamageDurability(1);
+    if (item.GetDurability() <= 0) RebuildSkills();
+}
+
+void PartyMember::WearAllEquip() {
+    for (int k = 0; k < kEquipSlots; ++k) WearEquip(k);
+}
+
 void PartyMember::SetCnum(int value) {
     if (value < -1 || value >= CharaIds::Count()) {
         engine::Log::Error("PartyMember.SetCnum: " + std::to_string(value) +

@@ -303,12 +303,7 @@ void PlayerState::ApplyResumePenalty() {
             }
         }
     }
-    for (PartyMember& member : cd) {
-        for (ItemInstance& item : member.GetEquip()) {
-            if (!item.IsEmpty()) item.DamageDurability(1);
-        }
-        member.RebuildSkills();  // a piece that broke stops giving its memories' skills
-    }
+    for (PartyMember& member : cd) member.WearAllEquip();
     for (ItemInstance& item : bag) {
         if (item.IsEmpty()) continue;
         const ItemCategory category = item.GetCategory();

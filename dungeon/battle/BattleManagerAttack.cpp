@@ -317,16 +317,13 @@ void BattleManager::ApplyEnemyHitEffects(int enemySlot, int memberSlot) {
         if (!member.GetEquip()[static_cast<std::size_t>(k)].GetId().empty()) worn.push_back(k);
     }
     if (worn.empty()) return;
-    ItemInstance& item = member.GetEquip()[static_cast<std::size_t>(worn[static_cast<std::size_t>(
-        random.Range(0, static_cast<int>(worn.size())))])];
+    const int k = worn[static_cast<std::size_t>(random.Range(0, static_cast<int>(worn.size())))];
     std::string text = MemberName(memberSlot);
     if (curses) {
-        item.SetCursed(true);
+        member.GetEquip()[static_cast<std::size_t>(k)].SetCursed(true);
         text += "の装備が呪われた！";
     } else {
-        item.DamageDurability(1);
-        // Broken equipment gives none of its memories' skills from now on.
-        if (item.GetDurability() <= 0) member.RebuildSkills();
+        member.WearEquip(k);
         text += "の装備の耐久値を下げられた！";
     }
     if (StatusVisualManager* panel = Panel(memberSlot)) {

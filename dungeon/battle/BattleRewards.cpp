@@ -125,10 +125,7 @@ std::string BattleRewards::ApplyDefeat(PlayerState& player) {
     player.HalfMoney();
     for (PartyMember& member : player.GetCd()) {
         if (!member.IsPresent()) continue;
-        for (ItemInstance& worn : member.GetEquip()) {
-            if (!worn.IsEmpty()) worn.DamageDurability(1);
-        }
-        member.RebuildSkills();
+        member.WearAllEquip();
     }
     return kDefeatText;
 }

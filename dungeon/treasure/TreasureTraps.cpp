@@ -95,14 +95,6 @@ std::span<const Trap> Band(int floor) {
     return kDeepest;
 }
 
-// One durability less on a worn item; a broken item's memories stop counting at once.
-void Wear(PartyMember& member, int k) {
-    ItemInstance& item = member.GetEquip()[static_cast<std::size_t>(k)];
-    if (item.IsEmpty()) return;
-    item.DamageDurability(1);
-    if (item.GetDurability() <= 0) member.RebuildSkills();
-}
-
 // Applies the trap's effect to the member in `slot`; false when an ailment did not take hold.
 bool Apply(const Trap& trap, PartyMember& member, int slot, engine::Random& random) {
     switch (trap.effect) {
@@ -121,17 +113,17 @@ bool Apply(const Trap& trap, PartyMember& member, int slot, engine::Random& rand
             for (int k = 0; k < PartyMember::kEquipSlots; ++k)
                 if (!member.GetEquip()[static_cast<std::size_t>(k)].IsEmpty()) worn.push_back(k);
             if (!worn.empty())
-                Wear(member, worn[static_cast<std::size_t>(random.Range(0, static_cast<int>(worn.size())))]);
+                member.WearEquip(worn[static_cast<std::size_t>(random.Range(0, static_cast<int>(worn.size())))]);
             return true;
         }
         case Effect::AllWorn:
-            for (int k = 0; k < PartyMember::kEquipSlots; ++k) Wear(member, k);
+            member.WearAllEquip();
             return true;
         case Effect::SlotSkill:
             member.UseSkillPoint(slot, 1);
             return true;
         case Effect::SlotWorn:
-            Wear(member, slot);
+            member.WearEquip(slot);
             return true;
     }
     return true;
