@@ -17,20 +17,6 @@ namespace {
 
 using Foe = BattleRewards::Foe;
 
-// Answers the scripted draws strictly; once they are used up, a lenient source answers the
-// lowest value of every further draw (the draws of a random item the test does not pin),
-// a strict one refuses them.
-class Draws : public engine::ScriptedRandom {
-public:
-    bool lenient = false;
-    int Range(int min, int maxExclusive) override {
-        return lenient && Remaining() == 0 ? min : ScriptedRandom::Range(min, maxExclusive);
-    }
-    float Range(float min, float maxInclusive) override {
-        return lenient && Remaining() == 0 ? min : ScriptedRandom::Range(min, maxInclusive);
-    }
-};
-
 // A new game on the first floor, the party on an empty cell of a small hand-drawn grid.
 class Game {
 public:
@@ -86,7 +72,12 @@ public:
     GameServicesFixture services{driver, {}};
     MasterDataTables& data = services.data;
     PlayerState& p = *services.state;
-    Draws random;
+    // Strict: a draw beyond the script fails, until a test lets such draws run lenient.
+    ScriptedDraws::Lenient random = [] {
+        ScriptedDraws::Lenient strict;
+        strict.lenient = false;
+        return strict;
+    }();
 };
 
 TEST(BattleRewards, TwoFoesWithoutDropsGiveTheirMoneyAndCountTheWin) {

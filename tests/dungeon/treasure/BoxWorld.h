@@ -13,19 +13,9 @@
 #include "dungeon/treasure/TreasureBoxManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "support/ScriptedDraws.h"
 #include "engine/ui/Text.h"
 #include "menus/kit/Window_info.h"
-
-// Scripted draws, then the lowest value of every further draw.
-class LenientDraws : public engine::ScriptedRandom {
-public:
-    int Range(int min, int maxExclusive) override {
-        return Remaining() == 0 ? min : ScriptedRandom::Range(min, maxExclusive);
-    }
-    float Range(float min, float maxInclusive) override {
-        return Remaining() == 0 ? min : ScriptedRandom::Range(min, maxInclusive);
-    }
-};
 
 class BoxWorld : public DungeonSceneWorld {
 public:
@@ -64,7 +54,7 @@ public:
     }
 
     // From here on the rules' stream answers only the draws the script expects.
-    LenientDraws& Script() {
+    ScriptedDraws::Lenient& Script() {
         if (!scoped_) scoped_ = std::make_unique<engine::ScopedRules>(static_cast<engine::Random&>(rules));
         return rules;
     }
@@ -75,7 +65,7 @@ public:
 
     TreasureBoxManager* tbm = nullptr;
     engine::Ref<engine::SceneObject> sign;
-    LenientDraws rules;
+    ScriptedDraws::Lenient rules;
 
 private:
     std::unique_ptr<engine::ScopedRules> scoped_;

@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "menus/item/ItemListModel.h"
 #include "support/HeadlessDriver.h"
+#include "support/ScriptedDraws.h"
 
 namespace {
 
@@ -300,19 +301,9 @@ TEST_F(ItemListModelTest, OpeningMemoByMode) {
           "full");
 }
 
-// Answers the scripted draws strictly; once they are used up it answers the lowest value of
-// every further draw (those of the random item itself). Every draw asked is recorded.
-class Draws : public engine::ScriptedRandom {
-public:
-    std::vector<std::pair<int, int>> asked;
-    int Range(int min, int maxExclusive) override {
-        asked.emplace_back(min, maxExclusive);
-        return Remaining() == 0 ? min : ScriptedRandom::Range(min, maxExclusive);
-    }
-    float Range(float min, float maxInclusive) override {
-        return Remaining() == 0 ? min : ScriptedRandom::Range(min, maxInclusive);
-    }
-};
+// The scripted draws, then the lowest value of every further draw (those of the random item
+// itself); every draw asked is recorded.
+using Draws = ScriptedDraws::Lenient;
 
 std::vector<std::string> Ids(const ItemListModel::ShopGoods& goods) {
     std::vector<std::string> ids;
