@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kMessageSeconds = 2;
 // The leader remarks on the find unless a draw of 0..2 gives 0.
-constexpr int kItemTalkOdds = 3;
 
 }  // namespace
 
@@ -85,21 +84,7 @@ void TreasureBoxManager::Btsel_cancel() {
 }
 
 void TreasureBoxManager::Succeed(const std::string& headline) {
-    PlayerState& player = Player();
-    ItemInstance item = player.ItemGetOnRare(cell->boxRarity);
-    player.PlusItem(item, false);  // the scene opens the window only with room in the bag
-    std::string message = headline;
-    message += item.GetDisplayName(true, true, true);
-    message += "を手に入れた。";
-    if (scm->window_info) scm->window_info->Open_time(message, kMessageSeconds);
-    if (engine::Random::Rules().Range(0, kItemTalkOdds) != 0) {
-        const std::size_t leader = static_cast<std::size_t>(player.GetLeader_num());
-        if (leader < scm->svm.size() && scm->svm[leader]) scm->svm[leader]->ActTalk(TalkKind::ITEM);
-    }
-    RemoveBox();
-    RecordClass& record = scm->record ? *scm->record : player.record;
-    record.OpenBox(record.OpenBox() + 1);
-    SoundManager::Effect("box");
+    scm->OpenBox(*cell, headline);
     Close();
 }
 
@@ -117,14 +102,8 @@ void TreasureBoxManager::SpringTrap() {
     if (scm->window_info) scm->window_info->Open_time(outcome.message, kMessageSeconds);
     for (StatusVisualManager* panel : scm->svm)
         if (panel) panel->UpdateAll();
-    RemoveBox();
+    SCmng_dungeon::RemoveBox(*cell);
     Close();
-}
-
-void TreasureBoxManager::RemoveBox() {
-    cell->kind = CellKind::NONE;
-    if (engine::SceneObject* sign = cell->GetSignObject().Get()) sign->Destroy();
-    cell->SetSignObject({});
 }
 
 void TreasureBoxManager::Close() {

@@ -51,7 +51,5 @@ private:
     // The item, its message, the leader's remark, the box gone and counted, then back to walking.
     void Succeed(const std::string& headline);
     void SpringTrap();
-    // The box leaves the floor: the cell is empty and its sign goes from the view.
-    void RemoveBox();
     void Close();
 };

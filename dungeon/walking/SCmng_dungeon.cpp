@@ -382,16 +382,27 @@ void SCmng_dungeon::ArriveAtBox() {
         SceneSound::SE("spot");
         return;
     }
+    OpenBox(cell, "宝箱を開けた。\n");
+}
+
+void SCmng_dungeon::OpenBox(MapCell& cell, const std::string& headline) {
+    PlayerState& p = PlayerData();
     ItemInstance found = p.ItemGetOnRare(cell.boxRarity);
-    const std::string name = found.GetDisplayName(true, true, true);
+    std::string message = headline;
+    message += found.GetDisplayName(true, true, true);
+    message += "を手に入れた。";
     p.PlusItem(found, false);
-    Message("宝箱を開けた。\n" + name + "を手に入れた。", 2);
-    cell.kind = CellKind::NONE;
-    DestroySign(cell);
+    Message(message, 2);
+    RemoveBox(cell);
     if (engine::Random::Rules().Range(0, kItemTalkOdds) != 0) LeaderTalk(TalkKind::ITEM);
     RecordClass& rec = Record();
     rec.OpenBox(rec.OpenBox() + 1);
     SceneSound::SE("box");
+}
+
+void SCmng_dungeon::RemoveBox(MapCell& cell) {
+    cell.kind = CellKind::NONE;
+    DestroySign(cell);
 }
 
 void SCmng_dungeon::DestroySign(MapCell& cell) {

@@ -118,6 +118,12 @@ public:
     void WarpToStair();
     // The box underfoot: refused on a full bag, the lock window for a locked one, else opened.
     void ArriveAtBox();
+    // A box opened (the bag has room): one item of its rarity into the bag, the message
+    // `headline` + its name + "を手に入れた。", the leader's word two times in three, the box
+    // gone from the cell, counted, and "box".
+    void OpenBox(MapCell& cell, const std::string& headline);
+    // The box gone from the cell: the cell empty and its sign taken away.
+    static void RemoveBox(MapCell& cell);
 
     void ChooseTouch(int n);
     void StartEncount(bool boss);
