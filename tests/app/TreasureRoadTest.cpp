@@ -46,7 +46,6 @@ std::optional<std::pair<Cell, Cell>> TwoCellsAhead(const PlayerState::Grid& grid
 // The way's last step onto a box: the box window's buttons come up instead of walking.
 std::string OntoBox(const std::vector<Cell>& way, int facing) { return Walk(way, facing) + "waitfor bt_open 120\nwait 10\n"; }
 
-
 }  // namespace
 
 TEST(TreasureRoad, ABoxIsGivenUpTriedAgainAndTrappedAndAnotherOpenedWithTheCodes) {
