@@ -1,6 +1,9 @@
 // Line wrapping and alignment of texts.
 #include "engine/ui/TextLayout.h"
 
+#include <cstddef>
+#include <string_view>
+
 #include "engine/ui/Utf8.h"
 
 namespace engine {
@@ -12,6 +15,18 @@ struct Glyph {
     Color color;
     float advance;
 };
+
+// Japanese line-breaking rules: closing punctuation, the prolonged-sound mark and small kana
+// never begin a line; an opening bracket begins a phrase, so a line may break before it.
+bool NeverStartsLine(char32_t cp) {
+    static constexpr std::u32string_view kClosers = U"、。，．・：；？！）」』】〕〉》ー～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ";
+    return kClosers.find(cp) != std::u32string_view::npos;
+}
+
+bool OpensPhrase(char32_t cp) {
+    static constexpr std::u32string_view kOpeners = U"（「『【〔〈《";
+    return kOpeners.find(cp) != std::u32string_view::npos;
+}
 
 int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
 int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
@@ -25,25 +40,34 @@ std::vector<PlacedGlyph> TextLayout::Place(const std::vector<TextLine>& lines, f
     for (const auto& line : lines) {
         std::vector<Glyph> row;
         float rowWidth = 0.0f;
-        int lastSpace = -1;
+        // Where the next row would begin when this one must break: after its last space or at
+        // its last opening bracket (0: nowhere, the row breaks where it is full).
+        std::size_t breakAt = 0;
         for (const auto& run : line) {
             for (char32_t cp : Utf8::Decode(run.text)) {
                 const float adv = advance(cp);
                 if (wrap && !row.empty() && rowWidth + adv > width + 0.01f && cp != U' ') {
                     std::vector<Glyph> rest;
-                    if (lastSpace >= 0 && lastSpace + 1 < static_cast<int>(row.size())) {
-                        rest.assign(row.begin() + lastSpace + 1, row.end());
-                        row.resize(static_cast<std::size_t>(lastSpace) + 1);
+                    if (breakAt > 0 && breakAt < row.size()) {
+                        rest.assign(row.begin() + static_cast<std::ptrdiff_t>(breakAt), row.end());
+                        row.resize(breakAt);
+                    } else {
+                        // Full: characters that may not begin a line take the one before along.
+                        while (row.size() > 1 && NeverStartsLine(rest.empty() ? cp : rest.front().cp)) {
+                            rest.insert(rest.begin(), row.back());
+                            row.pop_back();
+                        }
                     }
                     rows.push_back(std::move(row));
                     row = std::move(rest);
                     rowWidth = 0.0f;
                     for (const auto& g : row) rowWidth += g.advance;
-                    lastSpace = -1;
+                    breakAt = 0;
                 }
-                if (cp == U' ') lastSpace = static_cast<int>(row.size());
+                if (OpensPhrase(cp) && !row.empty()) breakAt = row.size();
                 row.push_back({cp, run.color, adv});
                 rowWidth += adv;
+                if (cp == U' ') breakAt = row.size();
             }
         }
         rows.push_back(std::move(row));

@@ -1,6 +1,8 @@
 // Places the characters of a rich text in its rectangle: wraps lines that are too wide
-// (after the last space of the line when there is one, else before the character that
-// does not fit, as Japanese text has no spaces), then aligns the lines. Works in pixels
+// (after the last space of the line or before its last opening bracket when there is one,
+// else before the character that does not fit, as Japanese text has no spaces - taking the
+// characters before along when a closing mark or small kana would begin the next line), then
+// aligns the lines. Works in pixels
 // with the advances of whichever font the caller measures with.
 #pragma once
 #include <functional>

@@ -39,6 +39,20 @@ TEST(TextLayout, WrapsAfterTheLastSpaceOrBeforeTheCharacterThatDoesNotFit) {
     EXPECT_EQ(Rows("ab", 5), (std::vector<std::string>{"a", "b"}));
 }
 
+TEST(TextLayout, KeepsJapaneseLineBreakingRules) {
+    // A full stop, a closing bracket or a small kana does not begin a row: the character
+    // before goes along, as many as it takes.
+    EXPECT_EQ(Rows("あいうえお。", 50), (std::vector<std::string>{"あいうえ", "お。"}));
+    EXPECT_EQ(Rows("あいうえ。」", 50), (std::vector<std::string>{"あいう", "え。」"}));
+    EXPECT_EQ(Rows("あいうタッチ", 50), (std::vector<std::string>{"あいうタッ", "チ"}));
+    EXPECT_EQ(Rows("あいうえタッチ", 50), (std::vector<std::string>{"あいうえ", "タッチ"}));
+    // An opening bracket begins a phrase: the row breaks before it, as after a space.
+    EXPECT_EQ(Rows("どれ？（下をタッチ）", 80), (std::vector<std::string>{"どれ？", "（下をタッチ）"}));
+    EXPECT_EQ(Rows("（あいうえおか", 50), (std::vector<std::string>{"（あいうえ", "おか"}));
+    // A row of closers alone still breaks somewhere.
+    EXPECT_EQ(Rows("。。。", 20), (std::vector<std::string>{"。", "。。"}));
+}
+
 TEST(TextLayout, AlignsRowsInTheRectangle) {
     std::vector<float> lefts;
     float top = 0.0f;
