@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kMessageSeconds = 2;
-// The leader remarks on the find unless a draw of 0..2 gives 0.
 
 }  // namespace
 

@@ -71,6 +71,7 @@ constexpr float kMenuButtonShift = -2.0f;
 
 constexpr glm::vec3 kDummyTextParked{0.0f, 600.0f, 0.0f};
 
+// A picture that takes presses (the walking controls).
 engine::Image& Picture(engine::SceneObject& parent, const std::string& name, const char* path, glm::vec2 at,
                        glm::vec2 size) {
     auto& image = WindowSkin::Element(parent, name, at, size).AddComponent<engine::Image>();
@@ -93,14 +94,13 @@ engine::RectTransform& WalkControl(engine::Image& image, const Controller& scm, 
 
 void BuildHud(engine::SceneObject& canvas, SCmng_dungeon& scm) {
     engine::SceneObject& hud = WindowSkin::Element(canvas, DungeonScene::kHud, {0.0f, 0.0f}, kCanvasSize);
-    engine::Image& floor = Picture(hud, DungeonScene::kFloorPanel, "image/dungeon/panel_floor", kFloorPanelAt,
-                                   kFloorPanelSize);
-    floor.raycastTarget = false;
+    engine::Image& floor =
+        WindowSkin::Picture(hud, DungeonScene::kFloorPanel, kFloorPanelAt, kFloorPanelSize, "image/dungeon/panel_floor");
     scm.panel_floor = &floor;
     scm.text_floor = &WindowSkin::Label(floor.Object(), "Text", "", {0.0f, 0.0f}, kFloorPanelSize,
                                         WindowSkin::kTextSize, engine::TextAnchor::MiddleCenter);
-    engine::Image& compass = Picture(hud, DungeonScene::kCompass, "image/dungeon/sp_farrow", kCompassAt, kCompassSize);
-    compass.raycastTarget = false;
+    engine::Image& compass =
+        WindowSkin::Picture(hud, DungeonScene::kCompass, kCompassAt, kCompassSize, "image/dungeon/sp_farrow");
     scm.sp_farrow = &compass;
 
     const auto detector = engine::Sprites::LoadAll("image/dungeon/sp_itemdetect");
@@ -151,10 +151,8 @@ void BuildMenuButtons(engine::SceneObject& canvas, SCmng_dungeon& scm) {
     scm.sheet_bts_menu = &sheet;
     scm.rt_sheet_bts_menu = &rect;
 
-    engine::Image& backdrop =
-        Picture(sheet, DungeonScene::kMenuBackdrop, "image/dungeon/btarea", DungeonScene::kBackdropClosedAt,
-                DungeonScene::kBackdropClosedSize);
-    backdrop.raycastTarget = false;
+    engine::Image& backdrop = WindowSkin::Picture(sheet, DungeonScene::kMenuBackdrop, DungeonScene::kBackdropClosedAt,
+                                                  DungeonScene::kBackdropClosedSize, "image/dungeon/btarea");
     scm.btarea = &backdrop;
 
     const char* captions[] = {"メニュー", "アイテム", "ステータス", "設定"};

@@ -3,7 +3,6 @@
 #include "dungeon/walking/EncountManager.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/res/Sprites.h"
 #include "engine/ui/AnimationClip.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -38,10 +37,9 @@ EncountManager& EncountBanner::Build(engine::SceneObject& canvas) {
     engine::SceneObject& root =
         WindowSkin::Element(canvas, kName, {0.0f, 0.0f}, {engine::Canvas::kWidth, engine::Canvas::kHeight});
 
-    engine::SceneObject& band = WindowSkin::Element(root, kBand, {kOffLeft, kBandY}, kBandSize);
-    auto& image = band.AddComponent<engine::Image>();
-    image.sprite = engine::Sprites::Load(kBandPicture);
-    image.raycastTarget = false;  // the banner passes over the screen without taking presses
+    // The banner passes over the screen without taking presses.
+    engine::Image& image = WindowSkin::Picture(root, kBand, {kOffLeft, kBandY}, kBandSize, kBandPicture);
+    engine::SceneObject& band = image.Object();
 
     engine::Text& text =
         WindowSkin::Label(band, kText, "", {0.0f, 0.0f}, kBandSize, kTextSize, engine::TextAnchor::MiddleCenter);

@@ -63,7 +63,7 @@ public:
     bool Ready() const { return ok_; }
 
     std::optional<Holdings> Read(const fs::path& folder) {
-        if (!fs::exists(folder / (std::string(kCompany) + ".pavoskelrim.savedata.json"))) return std::nullopt;
+        if (!fs::exists(SaveFile(folder))) return std::nullopt;
         GameDataLookup::Scoped lookup(data_);
         engine::ScopedLogSink quiet([](engine::LogLevel, std::string_view) {});
         SaveDataBase store(folder.string() + "/", kCompany);
@@ -94,9 +94,10 @@ public:
     }
 
     // Loads the save of that folder (left by a quit from the settings), lets `change` act on
-    // the player state and writes it all back, as the game's quit does. False when there is no save to change.
+    // the player state and writes it all back, as the game's quit does. False when there is
+    // no save to change.
     bool Change(const fs::path& folder, const std::function<void(PlayerState&)>& change) {
-        if (!fs::exists(folder / (std::string(kCompany) + ".pavoskelrim.savedata.json"))) return false;
+        if (!fs::exists(SaveFile(folder))) return false;
         GameDataLookup::Scoped lookup(data_);
         SaveDataBase store(folder.string() + "/", kCompany);
         PlayerState state(store, PlayerState::Definitions::Of(data_));
@@ -114,6 +115,10 @@ public:
     const PlayerState::Grid& Grid() const { return grid_; }
 
 private:
+    static fs::path SaveFile(const fs::path& folder) {
+        return folder / (std::string(kCompany) + SaveDataBase::kFileNameSuffix);
+    }
+
     engine::Settings saved_;
     bool ok_ = false;
     MasterDataTables data_;

@@ -23,9 +23,7 @@ TEST(BattlePicture, CommandsACriticalHitAndTheResult) {
     DungeonInWindow floor(0);
     ASSERT_TRUE(floor.Ready()) << "no window or no scene";
     BattleManager& battle = *floor.scm->btm;
-    int width = 0, height = 0;
-    TestWindow::Size(width, height);
-    const double area = (width / 960.0) * (width / 960.0);
+    const double area = PixelsPerCanvasArea();
 
     {
         SCOPED_TRACE("three enemies and the command sheet");
@@ -88,9 +86,7 @@ TEST(BattlePicture, TwoBossesRevealedAndPoisonedWhileTheAttackIsAimed) {
     DungeonInWindow floor(9);  // the tenth floor, whose boss list holds two
     ASSERT_TRUE(floor.Ready()) << "no window or no scene";
     BattleManager& battle = *floor.scm->btm;
-    int width = 0, height = 0;
-    TestWindow::Size(width, height);
-    const double area = (width / 960.0) * (width / 960.0);
+    const double area = PixelsPerCanvasArea();
     {
         engine::ScriptedRandom rules;
         engine::ScopedRules scoped(static_cast<engine::Random&>(rules));

@@ -98,9 +98,17 @@ private:
     engine::SceneManager scenes_;
 };
 
+// The device pixels of one canvas unit of area at the size the tests draw at: pixel counts
+// asked of a box scale by it.
+inline double PixelsPerCanvasArea() {
+    int width = 0, height = 0;
+    TestWindow::Size(width, height);
+    return (width / 960.0) * (width / 960.0);
+}
+
 // Pixels of a canvas box (canvas units, origin bottom-left) for which `is` holds.
 inline int CountIn(const TestWindow::Picture& p, float x0, float y0, float x1, float y1,
-            const std::function<bool(const std::uint8_t*)>& is) {
+                   const std::function<bool(const std::uint8_t*)>& is) {
     const double s = p.w / 960.0;
     return p.Count(static_cast<int>(x0 * s), static_cast<int>((540 - y1) * s), static_cast<int>(x1 * s),
                    static_cast<int>((540 - y0) * s), is);
@@ -109,4 +117,3 @@ inline int CountIn(const TestWindow::Picture& p, float x0, float y0, float x1, f
 inline bool ButtonBlue(const std::uint8_t* px) { return px[2] > 150 && px[2] > px[0] + 60; }
 inline bool Red(const std::uint8_t* px) { return px[0] > 180 && px[1] < 80 && px[2] < 80; }
 inline bool White(const std::uint8_t* px) { return px[0] > 220 && px[1] > 220 && px[2] > 220; }
-

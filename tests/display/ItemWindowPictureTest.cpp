@@ -44,9 +44,7 @@ TEST(ItemWindowPicture, BagDetailSwapMealWarehouseShopAndAThrow) {
     MenusManager& hub = *floor.scm->mem;
     ItemWindowManager& window = *hub.iwm;
     PlayerState& state = floor.State();
-    int width = 0, height = 0;
-    TestWindow::Size(width, height);
-    const double area = (width / 960.0) * (width / 960.0);
+    const double area = PixelsPerCanvasArea();
 
     // Twelve items in the bag, every kind identified; the first member wears a wooden stick.
     const char* ids[] = {"cookie", "cake", "bigonigiri", "kinryokudango", "analyze", "openmap",

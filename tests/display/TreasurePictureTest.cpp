@@ -27,9 +27,7 @@ TEST(TreasurePicture, TheWindowUnderTheMessageAndATrapsMessage) {
     DungeonInWindow floor(10);
     ASSERT_TRUE(floor.Ready()) << "no window or no scene";
     PlayerState& state = floor.State();
-    int width = 0, height = 0;
-    TestWindow::Size(width, height);
-    const double area = (width / 960.0) * (width / 960.0);
+    const double area = PixelsPerCanvasArea();
 
     MapCell& cell = state.GetNowMapData();
     cell.kind = CellKind::BOX;

@@ -22,9 +22,7 @@ TEST(WindowKitPicture, MessageBoxEventPanelsAndAWindowOverTheHomeBase) {
     TestAssets::Use();
     DungeonInWindow home;
     ASSERT_TRUE(home.Ready()) << "no window or no scene";
-    int width = 0, height = 0;
-    TestWindow::Size(width, height);
-    const double area = (width / 960.0) * (width / 960.0);
+    const double area = PixelsPerCanvasArea();
 
     {
         SCOPED_TRACE("the question with three answers");

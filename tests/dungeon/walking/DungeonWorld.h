@@ -129,5 +129,4 @@ public:
     MenusManager* hub = nullptr;
     SCmng_dungeon* ctl = nullptr;
     SoundManager* sound = nullptr;
-
 };
