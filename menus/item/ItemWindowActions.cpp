@@ -30,16 +30,6 @@ constexpr const char* kCannotDropHere = "ここには捨てられない。";
 
 void Sound(const char* name) { SoundManager::Effect(name); }
 
-// The equipment slot of a piece: 0 weapon, 1 armour, 2 amulet; -1 for anything else.
-int EquipSlotOf(ItemCategory category) {
-    switch (category) {
-        case ItemCategory::WEAPON: return 0;
-        case ItemCategory::ARMOR: return 1;
-        case ItemCategory::AMULET: return 2;
-        default: return -1;
-    }
-}
-
 std::string ShortName(const ItemInstance& item) { return item.GetDisplayName(true, false, true); }
 std::string LongName(const ItemInstance& item) { return item.GetDisplayName(true, true, true); }
 
@@ -72,7 +62,7 @@ void SetMemory(ItemWindowManager& w, ItemInstance& memory) {
     if (slot < 0 || slot >= ItemInstance::kMemorySlotLength || !equipment) return;
     if (memory.GetCategory() != ItemCategory::MEMORY) return;
     const MemoryDef* def = w.Data().GetSbd(memory.GetId());
-    if (!def || !def->FitsSlot(EquipSlotOf(equipment->GetCategory()))) {
+    if (!def || !def->FitsSlot(ItemDef::EquipSlot(equipment->GetCategory()))) {
         Sound("boo");
         return;
     }
@@ -373,7 +363,7 @@ void ItemWindowManager::SetTargetAct() {
     const std::string who = MemberName(member);
     StatusVisualManager* panel = Panel(*menus, slot);
     std::string message;
-    const int equipSlot = EquipSlotOf(category);
+    const int equipSlot = ItemDef::EquipSlot(category);
     if (category == ItemCategory::DATA) {
         if (!member.IsActive()) return;
         player.Release_NAname(item.GetId());
