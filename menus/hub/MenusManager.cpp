@@ -535,6 +535,10 @@ void MenusManager::SetSelCharaNum(int slot) {
 
 void MenusManager::DeleteHLsvm() { HighlightOnly(-1); }
 
+StatusVisualManager* MenusManager::PanelAt(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(svm.size()) ? svm[static_cast<std::size_t>(slot)] : nullptr;
+}
+
 void MenusManager::HighlightOnly(int slot) {
     for (std::size_t i = 0; i < svm.size(); ++i)
         if (svm[i]) svm[i]->SetHighLight(static_cast<int>(i) == slot);

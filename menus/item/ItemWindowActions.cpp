@@ -38,11 +38,6 @@ std::string MemberName(const PartyMember& member) {
     return chara ? chara->GetName() : std::string();
 }
 
-StatusVisualManager* Panel(MenusManager& hub, int slot) {
-    if (slot < 0 || slot >= static_cast<int>(hub.svm.size())) return nullptr;
-    return hub.svm[static_cast<std::size_t>(slot)];
-}
-
 void AskTrade(ItemWindowManager& w, const char* question) {
     w.confirmPending = true;
     w.Ask(question, "はい", "いいえ");
@@ -233,7 +228,7 @@ void DropOnFloor(ItemWindowManager& w, ItemInstance& item) {
         item.Clear();
         if (w.mm) w.mm->SetObjectOne(cell);
         message += "を捨てた。";
-        if (StatusVisualManager* leader = Panel(*w.menus, player.GetLeader_num())) leader->ActTalk(TalkKind::ITEMTHROW);
+        if (StatusVisualManager* leader = w.menus->PanelAt(player.GetLeader_num())) leader->ActTalk(TalkKind::ITEMTHROW);
         if (!player.IsHome()) player.record.ThrowItem(player.record.ThrowItem() + 1);
     } else {
         ItemInstance underfoot;
@@ -361,7 +356,7 @@ void ItemWindowManager::SetTargetAct() {
     PlayerState& player = PlayerData();
     PartyMember& member = player.GetCd(slot);
     const std::string who = MemberName(member);
-    StatusVisualManager* panel = Panel(*menus, slot);
+    StatusVisualManager* panel = menus->PanelAt(slot);
     std::string message;
     const int equipSlot = ItemDef::EquipSlot(category);
     if (category == ItemCategory::DATA) {
