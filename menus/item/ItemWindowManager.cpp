@@ -95,7 +95,7 @@ void ItemWindowManager::OnCreate() {
     for (ItemInstance& goods : shopGoods) goods.Clear();
     // The goods are made from the run's state and tables; a scene without them (a bare test
     // of the windows) has none.
-    PlayerState* state = player ? player : MasterPlayerData::StateOr(menus ? menus->player : nullptr);
+    PlayerState* state = FindPlayer();
     MasterDataTables* tables = TablesOf(*this);
     if (state && tables) ItemListModel::MakeShopGoods(shopGoods, *state, *tables, engine::Random::Rules());
 }
@@ -190,7 +190,6 @@ void ItemWindowManager::SetCloseBack() { SetState(ItemWindowState::WAIT); }
 // ---------------------------------------------------------------- the list and its pages
 
 void ItemWindowManager::SetBagItems() {
-    listIndices.clear();
     const ItemWindowMode mode = menus ? menus->iwtype : ItemWindowMode::BAG;
     source = ItemListModel::Source(mode, PlayerData(), shopGoods);
     listIndices = ItemListModel::List(source, Data());
@@ -362,10 +361,12 @@ void ItemWindowManager::UpdateItems() {
 
 // ---------------------------------------------------------------- shared helpers
 
+PlayerState* ItemWindowManager::FindPlayer() const {
+    return MasterPlayerData::StateOr(player ? player : menus ? menus->player : nullptr);
+}
+
 PlayerState& ItemWindowManager::PlayerData() const {
-    if (player) return *player;
-    if (menus) return menus->Player();
-    PlayerState* state = MasterPlayerData::StateOr(nullptr);
+    PlayerState* state = FindPlayer();
     if (!state) throw std::logic_error("ItemWindowManager: there is no player state");
     return *state;
 }

@@ -165,4 +165,6 @@ protected:
 
 private:
     void BuildRows();
+    // The window's player state, else the hub's, else the run's; none without any.
+    PlayerState* FindPlayer() const;
 };
