@@ -92,24 +92,22 @@ void Buy(ItemWindowManager& w, ItemInstance& ware) {
     if (player.PlusItem(bought, false) != 0) {
         w.ShowMemo("かばんがいっぱいです");
         Sound("boo");
-        CloseTradeQuestion(w);
-        if (player.GetMoney() < price) w.HideAct(0);
-        else w.ShowAct(0, "買う");
-        return;
+    } else {
+        player.MinusMoney(price, true);
+        w.ShowMemo(ItemListModel::MoneyMemo(player.GetMoney()));
+        Sound("money");
+        if (!player.IsHome()) {
+            // Each dungeon ware is sold once; the home shop never runs out.
+            ware.Clear();
+            w.selSlot = -1;
+            w.SetBagItems();
+            w.UpdateItems();
+            CloseTradeQuestion(w);
+            w.HideAct(0);
+            return;
+        }
     }
-    player.MinusMoney(price, true);
-    w.ShowMemo(ItemListModel::MoneyMemo(player.GetMoney()));
-    Sound("money");
-    if (!player.IsHome()) {
-        // Each dungeon ware is sold once; the home shop never runs out.
-        ware.Clear();
-        w.selSlot = -1;
-        w.SetBagItems();
-        w.UpdateItems();
-        CloseTradeQuestion(w);
-        w.HideAct(0);
-        return;
-    }
+    // The question closes; the buy button stays while the money still pays for another.
     CloseTradeQuestion(w);
     if (player.GetMoney() < price) w.HideAct(0);
     else w.ShowAct(0, "買う");
@@ -213,13 +211,13 @@ void DropOnFloor(ItemWindowManager& w, ItemInstance& item) {
     PlayerState& player = w.PlayerData();
     // Stairs, facilities, boxes and the like are never covered by a dropped item, and without a
     // cell underfoot there is nowhere to drop it.
-    MapCell* underfoot = player.StandsOnGrid() ? &player.GetNowMapData() : nullptr;
-    if (!underfoot || (underfoot->kind != CellKind::NONE && underfoot->kind != CellKind::ITEM)) {
+    MapCell* here = player.StandsOnGrid() ? &player.GetNowMapData() : nullptr;
+    if (!here || (here->kind != CellKind::NONE && here->kind != CellKind::ITEM)) {
         Sound("boo");
         if (w.menus->wim) w.menus->wim->Open_time(kCannotDropHere, kCloseSeconds);
         return;
     }
-    MapCell& cell = *underfoot;
+    MapCell& cell = *here;
     const std::string name = LongName(item);
     std::string message = name;
     if (cell.item.IsEmpty()) {
