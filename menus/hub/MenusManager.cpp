@@ -30,7 +30,6 @@ constexpr int kMessageSeconds = 3;
 constexpr int kAllyOneSeconds = 2;
 constexpr int kCustomiseHeal = 999;
 
-
 // The first window of that type among the hub's switched-on children; a missing one is a
 // fault of the scene and is logged.
 template <class W>
