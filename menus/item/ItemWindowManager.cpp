@@ -57,13 +57,11 @@ void Show(engine::Component* c, bool shown) {
 
 // The window's tables: its own, else the scene's, else the master game data's, else those
 // installed for the lookups (a scene without the master game data); none without any.
-MasterDataTables* TablesOf(const ItemWindowManager& w) {
+const MasterDataTables* TablesOf(const ItemWindowManager& w) {
     if (w.data) return w.data;
     if (w.menus && w.menus->GetScm()) return &w.menus->GetScm()->Data();
-    if (MasterGameData* master = MasterGameData::Find()) return master;
-    if (const auto* tables = dynamic_cast<const MasterDataTables*>(&GameDataLookup::Current()))
-        return const_cast<MasterDataTables*>(tables);
-    return nullptr;
+    if (const MasterGameData* master = MasterGameData::Find()) return master;
+    return dynamic_cast<const MasterDataTables*>(&GameDataLookup::Current());
 }
 
 }  // namespace
@@ -96,7 +94,7 @@ void ItemWindowManager::OnCreate() {
     // The goods are made from the run's state and tables; a scene without them (a bare test
     // of the windows) has none.
     PlayerState* state = FindPlayer();
-    MasterDataTables* tables = TablesOf(*this);
+    const MasterDataTables* tables = TablesOf(*this);
     if (state && tables) ItemListModel::MakeShopGoods(shopGoods, *state, *tables, engine::Random::Rules());
 }
 
@@ -255,7 +253,7 @@ void ItemWindowManager::SetSelNum(int row) {
 
 void ItemWindowManager::UpdateItems() {
     PlayerState& p = PlayerData();
-    MasterDataTables& d = Data();
+    const MasterDataTables& d = Data();
     const ItemWindowMode mode = menus ? menus->iwtype : ItemWindowMode::BAG;
     const ItemWindowState state = GetState();
     const int length = static_cast<int>(listIndices.size());
@@ -371,8 +369,8 @@ PlayerState& ItemWindowManager::PlayerData() const {
     return *state;
 }
 
-MasterDataTables& ItemWindowManager::Data() const {
-    MasterDataTables* tables = TablesOf(*this);
+const MasterDataTables& ItemWindowManager::Data() const {
+    const MasterDataTables* tables = TablesOf(*this);
     if (!tables) throw std::logic_error("ItemWindowManager: there are no data tables");
     return *tables;
 }
