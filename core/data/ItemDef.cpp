@@ -42,6 +42,15 @@ ItemCategory ItemDef::CategoryFromWord(std::string_view word) {
     return ItemCategory::DATA;
 }
 
+int ItemDef::EquipSlot(ItemCategory value) {
+    switch (value) {
+        case ItemCategory::WEAPON: return 0;
+        case ItemCategory::ARMOR: return 1;
+        case ItemCategory::AMULET: return 2;
+        default: return -1;
+    }
+}
+
 std::string ItemDef::GetLongName() const {
     switch (category) {
         case ItemCategory::DISC: return "「" + name + "」のディスク";

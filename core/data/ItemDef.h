@@ -36,6 +36,10 @@ public:
     static std::string CategoryName(ItemCategory value);
     // The category whose word equals the text, DATA if none does.
     static ItemCategory CategoryFromWord(std::string_view word);
+    // Whether the category is worn: weapon, armour or amulet.
+    static bool IsEquipment(ItemCategory value) { return EquipSlot(value) >= 0; }
+    // The equipment slot a category is worn in: 0 weapon, 1 armour, 2 amulet; -1 otherwise.
+    static int EquipSlot(ItemCategory value);
     // The name as messages use it: 「A」のディスク, 「A」のカード, 「A」メモリ, else A.
     std::string GetLongName() const;
     // Memory slots of a newly made item: slotMin to slotMax, both included, uniformly.

@@ -12,10 +12,6 @@ namespace {
 std::string Colored(std::string_view color, const std::string& text) {
     return "<color=#" + std::string(color) + ">" + text + "</color>";
 }
-
-bool IsEquipmentCategory(ItemCategory category) {
-    return category == ItemCategory::WEAPON || category == ItemCategory::ARMOR || category == ItemCategory::AMULET;
-}
 }  // namespace
 
 ItemInstance::ItemInstance() { Clear(); }
@@ -91,7 +87,7 @@ ItemCategory ItemInstance::GetCategory() const {
 
 bool ItemInstance::IsEquipment() const {
     const ItemDef* def = GetDef();
-    return def && IsEquipmentCategory(def->GetCategory());
+    return def && ItemDef::IsEquipment(def->GetCategory());
 }
 
 int ItemInstance::GetPower() const {
@@ -154,7 +150,7 @@ int ItemInstance::GetSellPrice() const {
     const ItemDef* def = GetDef();
     if (!def) return 1;
     const ItemCategory category = def->GetCategory();
-    const bool equipment = IsEquipmentCategory(category);
+    const bool equipment = ItemDef::IsEquipment(category);
     int p = def->GetPrice() / (category == ItemCategory::CARD ? 8 : equipment ? 4 : 5);
     if (equipment) {
         p = static_cast<int>((static_cast<float>(cval) * 0.25f + 1.0f) * static_cast<float>(p));
@@ -168,7 +164,7 @@ std::string ItemInstance::GetDisplayName(bool forPlayer, bool longName, bool wit
     if (!def) return ID;
     std::string name = longName ? def->GetLongName() : def->GetName();
     const ItemCategory category = def->GetCategory();
-    if (IsEquipmentCategory(category)) {
+    if (ItemDef::IsEquipment(category)) {
         if (!found && forPlayer) {
             name = Colored(unidentifiedColor, name);
         } else {

@@ -1,6 +1,5 @@
 #include "menus/event/EventScript.h"
 
-
 #include "core/data/TableReader.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"

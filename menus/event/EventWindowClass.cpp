@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr glm::vec2 kShown = WindowCore::kShown;
-constexpr glm::vec2 kParked = WindowCore::kParked;
-
-
 void SetOn(engine::Component* part, bool on) {
     if (part) part->Object().SetActive(on);
 }
@@ -33,7 +29,7 @@ void EventWindowClass::OnCreate() {
     if (opening_ || isTalking) return;
     lines.clear();
     Object().SetActive(false);
-    if (rect) rect->SetLocalPosition(kParked);
+    if (rect) rect->SetLocalPosition(WindowCore::kParked);
 }
 
 void EventWindowClass::Set(const std::string& eventName) {
@@ -41,7 +37,7 @@ void EventWindowClass::Set(const std::string& eventName) {
     opening_ = true;
     Object().SetActive(true);
     opening_ = false;
-    if (rect) rect->SetLocalPosition(kShown);
+    if (rect) rect->SetLocalPosition(WindowCore::kShown);
     LoadScript(eventName);
     lineIndex = 0;
     SetText();
@@ -124,7 +120,7 @@ void EventWindowClass::Show(int count) {
 void EventWindowClass::Close() {
     Wire();
     Object().SetActive(false);
-    if (rect) rect->SetLocalPosition(kParked);
+    if (rect) rect->SetLocalPosition(WindowCore::kParked);
     lines.clear();
     isTalking = false;
 }

@@ -30,7 +30,6 @@ constexpr int kMessageSeconds = 3;
 constexpr int kAllyOneSeconds = 2;
 constexpr int kCustomiseHeal = 999;
 
-
 // The first window of that type among the hub's switched-on children; a missing one is a
 // fault of the scene and is logged.
 template <class W>
@@ -534,6 +533,10 @@ void MenusManager::SetSelCharaNum(int slot) {
 }
 
 void MenusManager::DeleteHLsvm() { HighlightOnly(-1); }
+
+StatusVisualManager* MenusManager::PanelAt(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(svm.size()) ? svm[static_cast<std::size_t>(slot)] : nullptr;
+}
 
 void MenusManager::HighlightOnly(int slot) {
     for (std::size_t i = 0; i < svm.size(); ++i)

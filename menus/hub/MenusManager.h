@@ -116,6 +116,8 @@ public:
     // ---- portrait taps and small operations ----
     void SetSelCharaNum(int slot);
     void DeleteHLsvm();
+    // The party panel of that slot; none for an unset panel or a slot outside the party.
+    StatusVisualManager* PanelAt(int slot) const;
     // Highlights the party panel of that slot and no other (none for a slot outside the party).
     void HighlightOnly(int slot);
     void UpdateSVM();

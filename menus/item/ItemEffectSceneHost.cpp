@@ -13,8 +13,7 @@ ItemEffectSceneHost::ItemEffectSceneHost(MenusManager* menus, HPTexManager* numb
 }
 
 StatusVisualManager* ItemEffectSceneHost::Panel(int slot) const {
-    if (!menus_ || slot < 0 || slot >= static_cast<int>(menus_->svm.size())) return nullptr;
-    return menus_->svm[static_cast<std::size_t>(slot)];
+    return menus_ ? menus_->PanelAt(slot) : nullptr;
 }
 
 SCmng_dungeon* ItemEffectSceneHost::Scene() const { return menus_ ? menus_->GetScm() : nullptr; }

@@ -20,10 +20,6 @@ constexpr const char* kRed = "<color=#ff0000ff>";
 constexpr const char* kYellow = "<color=#ffff00ff>";
 constexpr const char* kEndColor = "</color>";
 
-bool IsEquipment(ItemCategory category) {
-    return category == ItemCategory::WEAPON || category == ItemCategory::ARMOR || category == ItemCategory::AMULET;
-}
-
 // The category of the item's definition; DATA for an item whose id names none, as the
 // item itself answers.
 ItemCategory CategoryOf(const ItemInstance& item, const MasterDataTables& data) {
@@ -80,7 +76,7 @@ void BagButtons(ItemListModel::Buttons& out, const ItemInstance& item, const Ite
             break;
     }
 
-    if (s.atHome && !IsEquipment(category)) Hide(use);
+    if (s.atHome && !ItemDef::IsEquipment(category)) Hide(use);
 }
 
 }  // namespace
@@ -139,7 +135,7 @@ std::string ItemListModel::DetailText(ItemInstance& item, const PlayerState& pla
     if (!entry.alias.empty() && !entry.identified) return "解析されていないので何なのかわからない。";
 
     const ItemCategory category = def->GetCategory();
-    const bool equipment = IsEquipment(category);
+    const bool equipment = ItemDef::IsEquipment(category);
     const int durability = item.GetDurability();
 
     std::string text = item.GetDisplayName(true, false, false);

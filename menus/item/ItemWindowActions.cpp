@@ -30,27 +30,12 @@ constexpr const char* kCannotDropHere = "ここには捨てられない。";
 
 void Sound(const char* name) { SoundManager::Effect(name); }
 
-// The equipment slot of a piece: 0 weapon, 1 armour, 2 amulet; -1 for anything else.
-int EquipSlotOf(ItemCategory category) {
-    switch (category) {
-        case ItemCategory::WEAPON: return 0;
-        case ItemCategory::ARMOR: return 1;
-        case ItemCategory::AMULET: return 2;
-        default: return -1;
-    }
-}
-
 std::string ShortName(const ItemInstance& item) { return item.GetDisplayName(true, false, true); }
 std::string LongName(const ItemInstance& item) { return item.GetDisplayName(true, true, true); }
 
 std::string MemberName(const PartyMember& member) {
     const CharaDef* chara = member.GetCharaDef();
     return chara ? chara->GetName() : std::string();
-}
-
-StatusVisualManager* Panel(MenusManager& hub, int slot) {
-    if (slot < 0 || slot >= static_cast<int>(hub.svm.size())) return nullptr;
-    return hub.svm[static_cast<std::size_t>(slot)];
 }
 
 void AskTrade(ItemWindowManager& w, const char* question) {
@@ -72,7 +57,7 @@ void SetMemory(ItemWindowManager& w, ItemInstance& memory) {
     if (slot < 0 || slot >= ItemInstance::kMemorySlotLength || !equipment) return;
     if (memory.GetCategory() != ItemCategory::MEMORY) return;
     const MemoryDef* def = w.Data().GetSbd(memory.GetId());
-    if (!def || !def->FitsSlot(EquipSlotOf(equipment->GetCategory()))) {
+    if (!def || !def->FitsSlot(ItemDef::EquipSlot(equipment->GetCategory()))) {
         Sound("boo");
         return;
     }
@@ -107,24 +92,22 @@ void Buy(ItemWindowManager& w, ItemInstance& ware) {
     if (player.PlusItem(bought, false) != 0) {
         w.ShowMemo("かばんがいっぱいです");
         Sound("boo");
-        CloseTradeQuestion(w);
-        if (player.GetMoney() < price) w.HideAct(0);
-        else w.ShowAct(0, "買う");
-        return;
+    } else {
+        player.MinusMoney(price, true);
+        w.ShowMemo(ItemListModel::MoneyMemo(player.GetMoney()));
+        Sound("money");
+        if (!player.IsHome()) {
+            // Each dungeon ware is sold once; the home shop never runs out.
+            ware.Clear();
+            w.selSlot = -1;
+            w.SetBagItems();
+            w.UpdateItems();
+            CloseTradeQuestion(w);
+            w.HideAct(0);
+            return;
+        }
     }
-    player.MinusMoney(price, true);
-    w.ShowMemo(ItemListModel::MoneyMemo(player.GetMoney()));
-    Sound("money");
-    if (!player.IsHome()) {
-        // Each dungeon ware is sold once; the home shop never runs out.
-        ware.Clear();
-        w.selSlot = -1;
-        w.SetBagItems();
-        w.UpdateItems();
-        CloseTradeQuestion(w);
-        w.HideAct(0);
-        return;
-    }
+    // The question closes; the buy button stays while the money still pays for another.
     CloseTradeQuestion(w);
     if (player.GetMoney() < price) w.HideAct(0);
     else w.ShowAct(0, "買う");
@@ -228,13 +211,13 @@ void DropOnFloor(ItemWindowManager& w, ItemInstance& item) {
     PlayerState& player = w.PlayerData();
     // Stairs, facilities, boxes and the like are never covered by a dropped item, and without a
     // cell underfoot there is nowhere to drop it.
-    MapCell* underfoot = player.StandsOnGrid() ? &player.GetNowMapData() : nullptr;
-    if (!underfoot || (underfoot->kind != CellKind::NONE && underfoot->kind != CellKind::ITEM)) {
+    MapCell* here = player.StandsOnGrid() ? &player.GetNowMapData() : nullptr;
+    if (!here || (here->kind != CellKind::NONE && here->kind != CellKind::ITEM)) {
         Sound("boo");
         if (w.menus->wim) w.menus->wim->Open_time(kCannotDropHere, kCloseSeconds);
         return;
     }
-    MapCell& cell = *underfoot;
+    MapCell& cell = *here;
     const std::string name = LongName(item);
     std::string message = name;
     if (cell.item.IsEmpty()) {
@@ -243,7 +226,7 @@ void DropOnFloor(ItemWindowManager& w, ItemInstance& item) {
         item.Clear();
         if (w.mm) w.mm->SetObjectOne(cell);
         message += "を捨てた。";
-        if (StatusVisualManager* leader = Panel(*w.menus, player.GetLeader_num())) leader->ActTalk(TalkKind::ITEMTHROW);
+        if (StatusVisualManager* leader = w.menus->PanelAt(player.GetLeader_num())) leader->ActTalk(TalkKind::ITEMTHROW);
         if (!player.IsHome()) player.record.ThrowItem(player.record.ThrowItem() + 1);
     } else {
         ItemInstance underfoot;
@@ -371,9 +354,9 @@ void ItemWindowManager::SetTargetAct() {
     PlayerState& player = PlayerData();
     PartyMember& member = player.GetCd(slot);
     const std::string who = MemberName(member);
-    StatusVisualManager* panel = Panel(*menus, slot);
+    StatusVisualManager* panel = menus->PanelAt(slot);
     std::string message;
-    const int equipSlot = EquipSlotOf(category);
+    const int equipSlot = ItemDef::EquipSlot(category);
     if (category == ItemCategory::DATA) {
         if (!member.IsActive()) return;
         player.Release_NAname(item.GetId());

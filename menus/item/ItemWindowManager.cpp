@@ -57,13 +57,11 @@ void Show(engine::Component* c, bool shown) {
 
 // The window's tables: its own, else the scene's, else the master game data's, else those
 // installed for the lookups (a scene without the master game data); none without any.
-MasterDataTables* TablesOf(const ItemWindowManager& w) {
+const MasterDataTables* TablesOf(const ItemWindowManager& w) {
     if (w.data) return w.data;
     if (w.menus && w.menus->GetScm()) return &w.menus->GetScm()->Data();
-    if (MasterGameData* master = MasterGameData::Find()) return master;
-    if (const auto* tables = dynamic_cast<const MasterDataTables*>(&GameDataLookup::Current()))
-        return const_cast<MasterDataTables*>(tables);
-    return nullptr;
+    if (const MasterGameData* master = MasterGameData::Find()) return master;
+    return dynamic_cast<const MasterDataTables*>(&GameDataLookup::Current());
 }
 
 }  // namespace
@@ -95,8 +93,8 @@ void ItemWindowManager::OnCreate() {
     for (ItemInstance& goods : shopGoods) goods.Clear();
     // The goods are made from the run's state and tables; a scene without them (a bare test
     // of the windows) has none.
-    PlayerState* state = player ? player : MasterPlayerData::StateOr(menus ? menus->player : nullptr);
-    MasterDataTables* tables = TablesOf(*this);
+    PlayerState* state = FindPlayer();
+    const MasterDataTables* tables = TablesOf(*this);
     if (state && tables) ItemListModel::MakeShopGoods(shopGoods, *state, *tables, engine::Random::Rules());
 }
 
@@ -190,7 +188,6 @@ void ItemWindowManager::SetCloseBack() { SetState(ItemWindowState::WAIT); }
 // ---------------------------------------------------------------- the list and its pages
 
 void ItemWindowManager::SetBagItems() {
-    listIndices.clear();
     const ItemWindowMode mode = menus ? menus->iwtype : ItemWindowMode::BAG;
     source = ItemListModel::Source(mode, PlayerData(), shopGoods);
     listIndices = ItemListModel::List(source, Data());
@@ -256,7 +253,7 @@ void ItemWindowManager::SetSelNum(int row) {
 
 void ItemWindowManager::UpdateItems() {
     PlayerState& p = PlayerData();
-    MasterDataTables& d = Data();
+    const MasterDataTables& d = Data();
     const ItemWindowMode mode = menus ? menus->iwtype : ItemWindowMode::BAG;
     const ItemWindowState state = GetState();
     const int length = static_cast<int>(listIndices.size());
@@ -362,16 +359,18 @@ void ItemWindowManager::UpdateItems() {
 
 // ---------------------------------------------------------------- shared helpers
 
+PlayerState* ItemWindowManager::FindPlayer() const {
+    return MasterPlayerData::StateOr(player ? player : menus ? menus->player : nullptr);
+}
+
 PlayerState& ItemWindowManager::PlayerData() const {
-    if (player) return *player;
-    if (menus) return menus->Player();
-    PlayerState* state = MasterPlayerData::StateOr(nullptr);
+    PlayerState* state = FindPlayer();
     if (!state) throw std::logic_error("ItemWindowManager: there is no player state");
     return *state;
 }
 
-MasterDataTables& ItemWindowManager::Data() const {
-    MasterDataTables* tables = TablesOf(*this);
+const MasterDataTables& ItemWindowManager::Data() const {
+    const MasterDataTables* tables = TablesOf(*this);
     if (!tables) throw std::logic_error("ItemWindowManager: there are no data tables");
     return *tables;
 }

@@ -101,7 +101,7 @@ public:
     // ---- set by the scene ----
     // The player state and tables; the hub's (else the run's own) when unset.
     PlayerState* player = nullptr;
-    MasterDataTables* data = nullptr;
+    const MasterDataTables* data = nullptr;
 
     ItemWindowState GetState() const { return static_cast<ItemWindowState>(core.state); }
     void SetState(ItemWindowState s) { core.state = static_cast<int>(s); }
@@ -138,7 +138,7 @@ public:
 
     // ---- what the parts share ----
     PlayerState& PlayerData() const;
-    MasterDataTables& Data() const;
+    const MasterDataTables& Data() const;
     // The list position of the selected row, -1 without a selection.
     int SelectedPosition() const;
     // The selected item (the source's own), none without a selection.
@@ -165,4 +165,6 @@ protected:
 
 private:
     void BuildRows();
+    // The window's player state, else the hub's, else the run's; none without any.
+    PlayerState* FindPlayer() const;
 };

@@ -1,6 +1,5 @@
 #include "menus/party/MemberChangeWindowManager.h"
 
-#include "core/player/PlayerState.h"
 #include "core/services/SoundManager.h"
 #include "dungeon/panels/StatusVisualManager.h"
 #include "menus/hub/MenusManager.h"
@@ -35,8 +34,8 @@ void MemberChangeWindowManager::SetEscape() {
 void MemberChangeWindowManager::SetComeBack() {
     core.Call();
     core.state = static_cast<int>(MemberChangeState::SELECT);
-    if (!core.menus || selNum < 0 || selNum >= PlayerState::kPartySize) return;
-    if (StatusVisualManager* panel = core.menus->svm[static_cast<std::size_t>(selNum)]) panel->SetHighLight(true);
+    if (!core.menus) return;
+    if (StatusVisualManager* panel = core.menus->PanelAt(selNum)) panel->SetHighLight(true);
 }
 
 void MemberChangeWindowManager::SetTouchNum(int k) {

@@ -13,11 +13,8 @@
 
 namespace {
 
-constexpr glm::vec2 kShown = WindowCore::kShown;
-constexpr glm::vec2 kParked = WindowCore::kParked;
 // Hidden frames the prompt stays switched on; it goes off on the next one.
 constexpr int kHiddenFrames = 30;
-
 
 }  // namespace
 
@@ -29,7 +26,7 @@ std::string ReviewWindowClass::StorePageAddress() {
 
 void ReviewWindowClass::OnCreate() {
     rect = GetComponent<engine::RectTransform>();
-    if (rect) rect->SetLocalPosition(kParked);
+    if (rect) rect->SetLocalPosition(WindowCore::kParked);
     state = ReviewWindowState::HIDE;
 }
 
@@ -43,14 +40,14 @@ void ReviewWindowClass::OnUpdate() {
 
 void ReviewWindowClass::Call() {
     Object().SetActive(true);
-    if (rect) rect->SetLocalPosition(kShown);
+    if (rect) rect->SetLocalPosition(WindowCore::kShown);
     frameCount = 0;
     state = ReviewWindowState::MAIN;
 }
 
 void ReviewWindowClass::Close() {
     Object().SetActive(false);
-    if (rect) rect->SetLocalPosition(kParked);
+    if (rect) rect->SetLocalPosition(WindowCore::kParked);
     state = ReviewWindowState::WAIT;
 }
 

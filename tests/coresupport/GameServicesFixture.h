@@ -40,8 +40,7 @@ public:
         engine::Resources::Current().SetRoots(roots);
         data.Load(MasterDataFiles::FromFolder(TORMINAZ_SOURCE_ASSETS));
         SaveData::Configure(driver.DataDir(), "Qev");
-        state = std::make_unique<PlayerState>(
-            SaveData::Store(), PlayerState::Definitions::Of(data));
+        state = std::make_unique<PlayerState>(SaveData::Store(), PlayerState::Definitions::Of(data));
         if (before) before(SaveData::Store());
         state->Load();
     }

@@ -1,7 +1,6 @@
 // A list of int draws, each with the range it must be asked for, queued on a scripted random
 // source in order: the form the rule tests write their expected draws in.
 #pragma once
-#include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -19,14 +18,11 @@ inline void Queue(engine::ScriptedRandom& random, const std::vector<Draw>& draws
 }
 
 // A scripted source that, once its scripted draws are used up and while `lenient` is on,
-// answers every further draw with the lowest value instead of failing. Every int draw asked
-// is recorded.
+// answers every further draw with the lowest value instead of failing.
 class Lenient : public engine::ScriptedRandom {
 public:
     bool lenient = true;
-    std::vector<std::pair<int, int>> asked;
     int Range(int min, int maxExclusive) override {
-        asked.emplace_back(min, maxExclusive);
         return lenient && Remaining() == 0 ? min : ScriptedRandom::Range(min, maxExclusive);
     }
     float Range(float min, float maxInclusive) override {

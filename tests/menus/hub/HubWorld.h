@@ -26,7 +26,6 @@
 
 class HubWorld {
 public:
-
     // `effects`: the sound effects the world can hear.
     explicit HubWorld(std::initializer_list<const char*> effects = {"pi", "spot", "cancel", "cur"})
         : services(driver, effects) {

@@ -302,7 +302,7 @@ TEST_F(ItemListModelTest, OpeningMemoByMode) {
 }
 
 // The scripted draws, then the lowest value of every further draw (those of the random item
-// itself); every draw asked is recorded.
+// itself).
 using Draws = ScriptedDraws::Lenient;
 
 std::vector<std::string> Ids(const ItemListModel::ShopGoods& goods) {
