@@ -8,8 +8,9 @@
 //
 // The code is split by topic: BattleManager.cpp (set-up, phases, turns, the check for fallen
 // combatants), BattleManagerAttack.cpp (hits, enemy actions, ailments), BattleManagerCommands.cpp
-// (commands, escape, notices, the command sheet), BattleManagerResults.cpp (victory, defeat,
-// escape result, the tap on the result panel).
+// (commands, escape, notices, the command sheet), BattleManagerSkills.cpp (unique skills, cards,
+// discs, thrown food), BattleManagerResults.cpp (victory, defeat, escape result, the tap on the
+// result panel) and BattleManagerSupport.cpp (what the others share).
 #pragma once
 #include <array>
 #include <map>
