@@ -14,11 +14,6 @@
 #include "menus/hub/MenusManager.h"
 #include "menus/kit/Window_info.h"
 
-namespace {
-
-
-}  // namespace
-
 // ---------------------------------------------------------------- the five commands
 
 void BattleManager::BtACT_Attack() {
