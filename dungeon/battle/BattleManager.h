@@ -146,7 +146,7 @@ public:
     void ActEnemyAttack(int mode);
     void ApplyEnemyHitEffects(int enemySlot, int memberSlot);
     void InflictOnMember(int chance, int memberSlot, AilmentKind kind);
-    void InflictOnEnemy(int enemySlot, AilmentKind kind, int chance, int memberSlot, bool silent);
+    void InflictOnEnemy(int enemySlot, AilmentKind kind, int chance, bool silent);
 
     // ---- commands, escape and the command sheet ----
     void BtACT_Attack();

@@ -145,7 +145,7 @@ void BattleManager::ActAllyAttack(int power, bool fixed, const std::string& skil
     StatusVisualManager* panel = Panel(actingMember);
     if (skillName.empty()) {
         if (member.HasSkill("bidokuyaiba"))
-            InflictOnEnemy(targetIndex, AilmentKind::POISON, MemoryParam("bidokuyaiba"), actingMember, true);
+            InflictOnEnemy(targetIndex, AilmentKind::POISON, MemoryParam("bidokuyaiba"), true);
         const int fangs = member.CountSkill("vamptask");
         if (fangs >= 1) {
             int heal = std::min(fangs * MemoryParam("vamptask"), MemoryParam("vamptask", 1));
@@ -154,10 +154,10 @@ void BattleManager::ActAllyAttack(int power, bool fixed, const std::string& skil
             if (panel) panel->UpdateAll();
         }
     } else if (skillName == "厄神パンチ") {
-        InflictOnEnemy(targetIndex, AilmentKind::YAKU, 100, actingMember, false);
+        InflictOnEnemy(targetIndex, AilmentKind::YAKU, 100, false);
     } else if (skillName == "鉄の輪") {
         const int chance = chara ? chara->GetSkills()[1].value : 0;
-        InflictOnEnemy(targetIndex, AilmentKind::MAHI, chance, actingMember, false);
+        InflictOnEnemy(targetIndex, AilmentKind::MAHI, chance, false);
     } else if (skillName == "吸血アタック") {
         const int heal = ItemParam("kyuketu");
         member.Heal(heal);
@@ -351,7 +351,7 @@ void BattleManager::InflictOnMember(int chance, int memberSlot, AilmentKind kind
     MessageFor(text, kEffectMessageSeconds);
 }
 
-void BattleManager::InflictOnEnemy(int enemySlot, AilmentKind kind, int chance, int /*memberSlot*/, bool silent) {
+void BattleManager::InflictOnEnemy(int enemySlot, AilmentKind kind, int chance, bool silent) {
     if (!InSlots(enemySlot) || !Enemy(enemySlot).IsAlived()) {
         Refuse("InflictOnEnemy", "no living enemy in slot", enemySlot);
         return;

@@ -217,8 +217,7 @@ const SkillRow kSkills[] = {
      TalkKind::SKILL_A, nullptr},
     {"祟りの雨", false,
      [](SkillCast& c) {
-         EachLivingEnemy(c.btm,
-                         [&c](int k) { c.btm.InflictOnEnemy(k, AilmentKind::POISON, c.s[0].value, c.slot, false); });
+         EachLivingEnemy(c.btm, [&c](int k) { c.btm.InflictOnEnemy(k, AilmentKind::POISON, c.s[0].value, false); });
      },
      TalkKind::SKILL_A, "skill"},
     {"鉄の輪", true, [](SkillCast& c) { Attack(c, RateOf(c.s[1].rate, c.attack)); }, TalkKind::SKILL_B, nullptr},
@@ -249,7 +248,7 @@ struct CardRow {
     void (*effect)(CardPlay&);
 };
 
-void Inflict(CardPlay& c, AilmentKind kind) { c.btm.InflictOnEnemy(c.btm.targetIndex, kind, c.p0, c.slot, false); }
+void Inflict(CardPlay& c, AilmentKind kind) { c.btm.InflictOnEnemy(c.btm.targetIndex, kind, c.p0, false); }
 
 void HurtSelf(CardPlay& c) {
     PartyMember& actor = c.btm.Actor();
@@ -408,7 +407,7 @@ void BattleManager::ActDiscEffect() {
         target.trueCookieDrop = true;  // its drop becomes a cookie
         Sound("beat");
     } else if (id == "closemap") {
-        InflictOnEnemy(targetIndex, AilmentKind::MAHI, kCloseMapChance, actingMember, false);
+        InflictOnEnemy(targetIndex, AilmentKind::MAHI, kCloseMapChance, false);
     } else if (id == "dispel") {
         target.badstc.ClearAll();
         target.UpdateBadst();
@@ -464,7 +463,7 @@ void BattleManager::ActDataThrowEffect() {
         target.UpdateBadst();
         Sound("skill");
     }
-    if (named) InflictOnEnemy(targetIndex, *named, kThrowInflictChance, actingMember, false);
+    if (named) InflictOnEnemy(targetIndex, *named, kThrowInflictChance, false);
 
     EndItemEffect(*this, TalkKind::DISC_THROW, message);
     food->Clear();
