@@ -178,6 +178,8 @@ public:
     static bool InSlots(int slot) { return slot >= 0 && slot < kSlots; }
     StatusVisualManager* Panel(int slot) const { return InSlots(slot) ? svms[static_cast<std::size_t>(slot)] : nullptr; }
     EnemyClass& Enemy(int slot) const { return *enemy[static_cast<std::size_t>(slot)]; }
+    // Whether a number names a slot with an enemy still standing in it.
+    bool LivingEnemy(int slot) const;
     // The short name of a member, and an enemy's name.
     std::string MemberName(int slot) const;
     std::string EnemyName(int slot) const;

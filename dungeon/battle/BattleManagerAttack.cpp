@@ -87,7 +87,7 @@ void BattleManager::ExecutePlayerAttack() {
     if (wideAttack) {
         member.battleMarkA = true;
         for (int k = 0; k < kSlots; ++k) {
-            if (!enemy[static_cast<std::size_t>(k)] || !Enemy(k).IsAlived()) continue;
+            if (!LivingEnemy(k)) continue;
             targetIndex = k;
             ActAllyAttack();
         }
@@ -103,7 +103,7 @@ void BattleManager::ActAllyAttack(int power, bool fixed, const std::string& skil
         Refuse("ActAllyAttack", "no member in slot", actingMember);
         return;
     }
-    if (!InSlots(targetIndex) || !Enemy(targetIndex).IsAlived()) {
+    if (!LivingEnemy(targetIndex)) {
         Refuse("ActAllyAttack", "no living enemy in slot", targetIndex);
         return;
     }
@@ -174,7 +174,7 @@ void BattleManager::ActAllyAttack(int power, bool fixed, const std::string& skil
 void BattleManager::EnemyAct() {
     phase = BattlePhase::ATTACKING_ENEMY;
     wideAttack = false;
-    if (!InSlots(actingEnemy) || !Enemy(actingEnemy).IsAlived()) {
+    if (!LivingEnemy(actingEnemy)) {
         Refuse("EnemyAct", "no living enemy in slot", actingEnemy);
         return;
     }
@@ -352,7 +352,7 @@ void BattleManager::InflictOnMember(int chance, int memberSlot, AilmentKind kind
 }
 
 void BattleManager::InflictOnEnemy(int enemySlot, AilmentKind kind, int chance, bool silent) {
-    if (!InSlots(enemySlot) || !Enemy(enemySlot).IsAlived()) {
+    if (!LivingEnemy(enemySlot)) {
         Refuse("InflictOnEnemy", "no living enemy in slot", enemySlot);
         return;
     }

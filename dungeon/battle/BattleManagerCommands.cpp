@@ -73,7 +73,7 @@ void BattleManager::BtACT_Escape() {
 
 void BattleManager::SelEnemy(int k) {
     targetIndex = k;
-    if (!InSlots(k) || !Enemy(k).IsAlived()) return;
+    if (!LivingEnemy(k)) return;
     switch (phase) {
         case BattlePhase::ATTACK_SELECT: ExecutePlayerAttack(); return;
         case BattlePhase::USKILL_SELECT: ActUskill(); return;

@@ -37,15 +37,11 @@ std::optional<AilmentKind> FirstAilmentIn(std::string_view text) {
     return std::nullopt;
 }
 
-bool LivingEnemy(const BattleManager& btm, int slot) {
-    return BattleManager::InSlots(slot) && btm.enemy[static_cast<std::size_t>(slot)] && btm.Enemy(slot).IsAlived();
-}
-
 // Runs an effect on each living enemy in slot order, with the target set to each.
 template <typename Effect>
 void EachLivingEnemy(BattleManager& btm, Effect effect) {
     for (int k = 0; k < BattleManager::kSlots; ++k) {
-        if (!LivingEnemy(btm, k)) continue;
+        if (!btm.LivingEnemy(k)) continue;
         btm.targetIndex = k;
         effect(k);
     }
@@ -79,7 +75,7 @@ void Refuse(const char* operation, const std::string& what) {
 
 // Whether the picked enemy lives; otherwise the refusal is logged.
 bool TargetLives(const BattleManager& btm, const char* operation) {
-    if (LivingEnemy(btm, btm.targetIndex)) return true;
+    if (btm.LivingEnemy(btm.targetIndex)) return true;
     std::string what = "no living enemy in slot ";
     what += std::to_string(btm.targetIndex);
     Refuse(operation, what);

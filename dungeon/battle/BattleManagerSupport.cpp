@@ -41,6 +41,10 @@ const FloorDef* BattleManager::Floor() const { return Data().FloorAt(PlayerData(
 
 MenusManager* BattleManager::Hub() const { return scm ? scm->mem : nullptr; }
 
+bool BattleManager::LivingEnemy(int slot) const {
+    return InSlots(slot) && enemy[static_cast<std::size_t>(slot)] && Enemy(slot).IsAlived();
+}
+
 std::string BattleManager::MemberName(int slot) const {
     if (!InSlots(slot)) return {};
     const CharaDef* chara = party[static_cast<std::size_t>(slot)]->GetCharaDef();
