@@ -201,6 +201,9 @@ public:
     void AskForEnemy(BattlePhase pick, const std::string& question);
     // The end of a battle for the party: every member's battle flags cleared, panels refreshed.
     void ClearPartyBattleFlags();
+    // Logs that an operation found nothing to work on (or no such slot) and does nothing.
+    static void Refuse(const char* operation, std::string_view what);
+    static void Refuse(const char* operation, std::string_view what, int slot);
     // Puts a rectangle of the window in place (nothing without one).
     static void MoveTo(engine::RectTransform* rect, glm::vec2 at);
 

@@ -17,7 +17,6 @@
 #include "dungeon/battle/EnemyClass.h"
 #include "dungeon/map/Shuffle.h"
 #include "dungeon/panels/StatusVisualManager.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -59,17 +58,6 @@ constexpr std::string_view kRevengeEnemy = "garvoswitch";
 constexpr std::string_view kMomoSword = "momosword";
 
 bool OnTurn(int turnsBefore, int every) { return (turnsBefore + 1) % every == 0; }
-
-void Refuse(const char* operation, const char* what, int slot) {
-    std::string line = "BattleManager.";
-    line += operation;
-    line += ": ";
-    line += what;
-    line += " ";
-    line += std::to_string(slot);
-    line += "; nothing happens";
-    engine::Log::Warning(line);
-}
 
 }  // namespace
 
@@ -217,7 +205,7 @@ void BattleManager::PickEnemyTarget() {
             if (active(k)) standing.push_back(k);
         }
         if (standing.empty()) {
-            engine::Log::Warning("BattleManager.PickEnemyTarget: no member stands; nothing happens");
+            Refuse("PickEnemyTarget", "no member stands");
             return;
         }
         ShuffleSwaps(standing, kShuffleSwaps, engine::Random::Rules());

@@ -19,7 +19,6 @@
 #include "dungeon/battle/BattleManager.h"
 #include "dungeon/battle/EnemyClass.h"
 #include "dungeon/panels/StatusVisualManager.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "menus/hub/MenusManager.h"
 
@@ -64,21 +63,10 @@ void ClosePick(BattleManager& btm) {
     if (StatusVisualManager* panel = btm.Panel(btm.actingMember)) panel->SetHighLight(false);
 }
 
-void Refuse(const char* operation, const std::string& what) {
-    std::string line = "BattleManager.";
-    line += operation;
-    line += ": ";
-    line += what;
-    line += "; nothing happens";
-    engine::Log::Warning(line);
-}
-
 // Whether the picked enemy lives; otherwise the refusal is logged.
 bool TargetLives(const BattleManager& btm, const char* operation) {
     if (btm.LivingEnemy(btm.targetIndex)) return true;
-    std::string what = "no living enemy in slot ";
-    what += std::to_string(btm.targetIndex);
-    Refuse(operation, what);
+    BattleManager::Refuse(operation, "no living enemy in slot", btm.targetIndex);
     return false;
 }
 
@@ -88,7 +76,7 @@ ItemInstance* HandedItem(const BattleManager& btm, const char* operation) {
     MenusManager* hub = btm.Hub();
     ItemInstance* item = hub ? hub->TmpItemData : nullptr;
     if (item && !item->IsEmpty() && BattleManager::InSlots(btm.actingMember)) return item;
-    Refuse(operation, "no item handed over or no actor");
+    BattleManager::Refuse(operation, "no item handed over or no actor");
     return nullptr;
 }
 
