@@ -1,3 +1,4 @@
+// Builds the battle window under a canvas, binds its controls and makes the enemy pictures' clips.
 #include "dungeon/battle/BattleWindowLayout.h"
 
 #include <functional>
