@@ -28,7 +28,6 @@ namespace {
 // A poison number is moved aside when a heal number stands at the same panel.
 constexpr float kPoisonAside = 30.0f;
 
-
 }  // namespace
 
 // ---------------------------------------------------------------- life of the window

@@ -8,8 +8,9 @@
 //
 // The code is split by topic: BattleManager.cpp (set-up, phases, turns, the check for fallen
 // combatants), BattleManagerAttack.cpp (hits, enemy actions, ailments), BattleManagerCommands.cpp
-// (commands, escape, notices, the command sheet), BattleManagerResults.cpp (victory, defeat,
-// escape result, the tap on the result panel).
+// (commands, escape, notices, the command sheet), BattleManagerSkills.cpp (unique skills, cards,
+// discs, thrown food), BattleManagerResults.cpp (victory, defeat, escape result, the tap on the
+// result panel) and BattleManagerSupport.cpp (what the others share).
 #pragma once
 #include <array>
 #include <map>
@@ -145,7 +146,7 @@ public:
     void ActEnemyAttack(int mode);
     void ApplyEnemyHitEffects(int enemySlot, int memberSlot);
     void InflictOnMember(int chance, int memberSlot, AilmentKind kind);
-    void InflictOnEnemy(int enemySlot, AilmentKind kind, int chance, int memberSlot, bool silent);
+    void InflictOnEnemy(int enemySlot, AilmentKind kind, int chance, bool silent);
 
     // ---- commands, escape and the command sheet ----
     void BtACT_Attack();
@@ -177,6 +178,8 @@ public:
     static bool InSlots(int slot) { return slot >= 0 && slot < kSlots; }
     StatusVisualManager* Panel(int slot) const { return InSlots(slot) ? svms[static_cast<std::size_t>(slot)] : nullptr; }
     EnemyClass& Enemy(int slot) const { return *enemy[static_cast<std::size_t>(slot)]; }
+    // Whether a number names a slot with an enemy still standing in it.
+    bool LivingEnemy(int slot) const;
     // The short name of a member, and an enemy's name.
     std::string MemberName(int slot) const;
     std::string EnemyName(int slot) const;
@@ -198,6 +201,9 @@ public:
     void AskForEnemy(BattlePhase pick, const std::string& question);
     // The end of a battle for the party: every member's battle flags cleared, panels refreshed.
     void ClearPartyBattleFlags();
+    // Logs that an operation found nothing to work on (or no such slot) and does nothing.
+    static void Refuse(const char* operation, std::string_view what);
+    static void Refuse(const char* operation, std::string_view what, int slot);
     // Puts a rectangle of the window in place (nothing without one).
     static void MoveTo(engine::RectTransform* rect, glm::vec2 at);
 

@@ -17,7 +17,6 @@
 #include "dungeon/battle/EnemyClass.h"
 #include "dungeon/map/Shuffle.h"
 #include "dungeon/panels/StatusVisualManager.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -60,17 +59,6 @@ constexpr std::string_view kMomoSword = "momosword";
 
 bool OnTurn(int turnsBefore, int every) { return (turnsBefore + 1) % every == 0; }
 
-void Refuse(const char* operation, const char* what, int slot) {
-    std::string line = "BattleManager.";
-    line += operation;
-    line += ": ";
-    line += what;
-    line += " ";
-    line += std::to_string(slot);
-    line += "; nothing happens";
-    engine::Log::Warning(line);
-}
-
 }  // namespace
 
 void BattleManager::ExecutePlayerAttack() {
@@ -87,7 +75,7 @@ void BattleManager::ExecutePlayerAttack() {
     if (wideAttack) {
         member.battleMarkA = true;
         for (int k = 0; k < kSlots; ++k) {
-            if (!enemy[static_cast<std::size_t>(k)] || !Enemy(k).IsAlived()) continue;
+            if (!LivingEnemy(k)) continue;
             targetIndex = k;
             ActAllyAttack();
         }
@@ -103,7 +91,7 @@ void BattleManager::ActAllyAttack(int power, bool fixed, const std::string& skil
         Refuse("ActAllyAttack", "no member in slot", actingMember);
         return;
     }
-    if (!InSlots(targetIndex) || !Enemy(targetIndex).IsAlived()) {
+    if (!LivingEnemy(targetIndex)) {
         Refuse("ActAllyAttack", "no living enemy in slot", targetIndex);
         return;
     }
@@ -145,7 +133,7 @@ void BattleManager::ActAllyAttack(int power, bool fixed, const std::string& skil
     StatusVisualManager* panel = Panel(actingMember);
     if (skillName.empty()) {
         if (member.HasSkill("bidokuyaiba"))
-            InflictOnEnemy(targetIndex, AilmentKind::POISON, MemoryParam("bidokuyaiba"), actingMember, true);
+            InflictOnEnemy(targetIndex, AilmentKind::POISON, MemoryParam("bidokuyaiba"), true);
         const int fangs = member.CountSkill("vamptask");
         if (fangs >= 1) {
             int heal = std::min(fangs * MemoryParam("vamptask"), MemoryParam("vamptask", 1));
@@ -154,10 +142,10 @@ void BattleManager::ActAllyAttack(int power, bool fixed, const std::string& skil
             if (panel) panel->UpdateAll();
         }
     } else if (skillName == "厄神パンチ") {
-        InflictOnEnemy(targetIndex, AilmentKind::YAKU, 100, actingMember, false);
+        InflictOnEnemy(targetIndex, AilmentKind::YAKU, 100, false);
     } else if (skillName == "鉄の輪") {
         const int chance = chara ? chara->GetSkills()[1].value : 0;
-        InflictOnEnemy(targetIndex, AilmentKind::MAHI, chance, actingMember, false);
+        InflictOnEnemy(targetIndex, AilmentKind::MAHI, chance, false);
     } else if (skillName == "吸血アタック") {
         const int heal = ItemParam("kyuketu");
         member.Heal(heal);
@@ -174,7 +162,7 @@ void BattleManager::ActAllyAttack(int power, bool fixed, const std::string& skil
 void BattleManager::EnemyAct() {
     phase = BattlePhase::ATTACKING_ENEMY;
     wideAttack = false;
-    if (!InSlots(actingEnemy) || !Enemy(actingEnemy).IsAlived()) {
+    if (!LivingEnemy(actingEnemy)) {
         Refuse("EnemyAct", "no living enemy in slot", actingEnemy);
         return;
     }
@@ -217,7 +205,7 @@ void BattleManager::PickEnemyTarget() {
             if (active(k)) standing.push_back(k);
         }
         if (standing.empty()) {
-            engine::Log::Warning("BattleManager.PickEnemyTarget: no member stands; nothing happens");
+            Refuse("PickEnemyTarget", "no member stands");
             return;
         }
         ShuffleSwaps(standing, kShuffleSwaps, engine::Random::Rules());
@@ -351,8 +339,8 @@ void BattleManager::InflictOnMember(int chance, int memberSlot, AilmentKind kind
     MessageFor(text, kEffectMessageSeconds);
 }
 
-void BattleManager::InflictOnEnemy(int enemySlot, AilmentKind kind, int chance, int /*memberSlot*/, bool silent) {
-    if (!InSlots(enemySlot) || !Enemy(enemySlot).IsAlived()) {
+void BattleManager::InflictOnEnemy(int enemySlot, AilmentKind kind, int chance, bool silent) {
+    if (!LivingEnemy(enemySlot)) {
         Refuse("InflictOnEnemy", "no living enemy in slot", enemySlot);
         return;
     }

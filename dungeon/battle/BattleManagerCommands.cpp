@@ -14,11 +14,6 @@
 #include "menus/hub/MenusManager.h"
 #include "menus/kit/Window_info.h"
 
-namespace {
-
-
-}  // namespace
-
 // ---------------------------------------------------------------- the five commands
 
 void BattleManager::BtACT_Attack() {
@@ -78,7 +73,7 @@ void BattleManager::BtACT_Escape() {
 
 void BattleManager::SelEnemy(int k) {
     targetIndex = k;
-    if (!InSlots(k) || !Enemy(k).IsAlived()) return;
+    if (!LivingEnemy(k)) return;
     switch (phase) {
         case BattlePhase::ATTACK_SELECT: ExecutePlayerAttack(); return;
         case BattlePhase::USKILL_SELECT: ActUskill(); return;

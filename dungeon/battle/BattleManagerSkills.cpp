@@ -19,7 +19,6 @@
 #include "dungeon/battle/BattleManager.h"
 #include "dungeon/battle/EnemyClass.h"
 #include "dungeon/panels/StatusVisualManager.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "menus/hub/MenusManager.h"
 
@@ -37,15 +36,11 @@ std::optional<AilmentKind> FirstAilmentIn(std::string_view text) {
     return std::nullopt;
 }
 
-bool LivingEnemy(const BattleManager& btm, int slot) {
-    return BattleManager::InSlots(slot) && btm.enemy[static_cast<std::size_t>(slot)] && btm.Enemy(slot).IsAlived();
-}
-
 // Runs an effect on each living enemy in slot order, with the target set to each.
 template <typename Effect>
 void EachLivingEnemy(BattleManager& btm, Effect effect) {
     for (int k = 0; k < BattleManager::kSlots; ++k) {
-        if (!LivingEnemy(btm, k)) continue;
+        if (!btm.LivingEnemy(k)) continue;
         btm.targetIndex = k;
         effect(k);
     }
@@ -68,21 +63,10 @@ void ClosePick(BattleManager& btm) {
     if (StatusVisualManager* panel = btm.Panel(btm.actingMember)) panel->SetHighLight(false);
 }
 
-void Refuse(const char* operation, const std::string& what) {
-    std::string line = "BattleManager.";
-    line += operation;
-    line += ": ";
-    line += what;
-    line += "; nothing happens";
-    engine::Log::Warning(line);
-}
-
 // Whether the picked enemy lives; otherwise the refusal is logged.
 bool TargetLives(const BattleManager& btm, const char* operation) {
-    if (LivingEnemy(btm, btm.targetIndex)) return true;
-    std::string what = "no living enemy in slot ";
-    what += std::to_string(btm.targetIndex);
-    Refuse(operation, what);
+    if (btm.LivingEnemy(btm.targetIndex)) return true;
+    BattleManager::Refuse(operation, "no living enemy in slot", btm.targetIndex);
     return false;
 }
 
@@ -92,7 +76,7 @@ ItemInstance* HandedItem(const BattleManager& btm, const char* operation) {
     MenusManager* hub = btm.Hub();
     ItemInstance* item = hub ? hub->TmpItemData : nullptr;
     if (item && !item->IsEmpty() && BattleManager::InSlots(btm.actingMember)) return item;
-    Refuse(operation, "no item handed over or no actor");
+    BattleManager::Refuse(operation, "no item handed over or no actor");
     return nullptr;
 }
 
@@ -217,8 +201,7 @@ const SkillRow kSkills[] = {
      TalkKind::SKILL_A, nullptr},
     {"祟りの雨", false,
      [](SkillCast& c) {
-         EachLivingEnemy(c.btm,
-                         [&c](int k) { c.btm.InflictOnEnemy(k, AilmentKind::POISON, c.s[0].value, c.slot, false); });
+         EachLivingEnemy(c.btm, [&c](int k) { c.btm.InflictOnEnemy(k, AilmentKind::POISON, c.s[0].value, false); });
      },
      TalkKind::SKILL_A, "skill"},
     {"鉄の輪", true, [](SkillCast& c) { Attack(c, RateOf(c.s[1].rate, c.attack)); }, TalkKind::SKILL_B, nullptr},
@@ -249,7 +232,7 @@ struct CardRow {
     void (*effect)(CardPlay&);
 };
 
-void Inflict(CardPlay& c, AilmentKind kind) { c.btm.InflictOnEnemy(c.btm.targetIndex, kind, c.p0, c.slot, false); }
+void Inflict(CardPlay& c, AilmentKind kind) { c.btm.InflictOnEnemy(c.btm.targetIndex, kind, c.p0, false); }
 
 void HurtSelf(CardPlay& c) {
     PartyMember& actor = c.btm.Actor();
@@ -408,7 +391,7 @@ void BattleManager::ActDiscEffect() {
         target.trueCookieDrop = true;  // its drop becomes a cookie
         Sound("beat");
     } else if (id == "closemap") {
-        InflictOnEnemy(targetIndex, AilmentKind::MAHI, kCloseMapChance, actingMember, false);
+        InflictOnEnemy(targetIndex, AilmentKind::MAHI, kCloseMapChance, false);
     } else if (id == "dispel") {
         target.badstc.ClearAll();
         target.UpdateBadst();
@@ -464,7 +447,7 @@ void BattleManager::ActDataThrowEffect() {
         target.UpdateBadst();
         Sound("skill");
     }
-    if (named) InflictOnEnemy(targetIndex, *named, kThrowInflictChance, actingMember, false);
+    if (named) InflictOnEnemy(targetIndex, *named, kThrowInflictChance, false);
 
     EndItemEffect(*this, TalkKind::DISC_THROW, message);
     food->Clear();

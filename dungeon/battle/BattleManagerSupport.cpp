@@ -4,6 +4,7 @@
 #include "dungeon/battle/BattleManager.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "core/data/CharaDef.h"
 #include "core/data/EnemyDef.h"
@@ -17,6 +18,7 @@
 #include "dungeon/panels/HPTexManager.h"
 #include "dungeon/panels/StatusVisualManager.h"
 #include "dungeon/walking/SCmng_dungeon.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -40,6 +42,10 @@ MasterDataTables& BattleManager::Data() const {
 const FloorDef* BattleManager::Floor() const { return Data().FloorAt(PlayerData().GetNowFloor()); }
 
 MenusManager* BattleManager::Hub() const { return scm ? scm->mem : nullptr; }
+
+bool BattleManager::LivingEnemy(int slot) const {
+    return InSlots(slot) && enemy[static_cast<std::size_t>(slot)] && Enemy(slot).IsAlived();
+}
 
 std::string BattleManager::MemberName(int slot) const {
     if (!InSlots(slot)) return {};
@@ -104,6 +110,22 @@ void BattleManager::ShowCancel(bool shown) {
 void BattleManager::ShowResult(const std::string& text) {
     if (text_result) text_result->text = text;
     if (go_result) go_result->SetActive(true);
+}
+
+void BattleManager::Refuse(const char* operation, std::string_view what) {
+    std::string line = "BattleManager.";
+    line += operation;
+    line += ": ";
+    line += what;
+    line += "; nothing happens";
+    engine::Log::Warning(line);
+}
+
+void BattleManager::Refuse(const char* operation, std::string_view what, int slot) {
+    std::string text(what);
+    text += " ";
+    text += std::to_string(slot);
+    Refuse(operation, text);
 }
 
 void BattleManager::MoveTo(engine::RectTransform* rect, glm::vec2 at) {

@@ -32,5 +32,3 @@ enum class BattlePhase : int {
     ENEMYMAHIWAIT,
     EVENT,
 };
-
-inline constexpr int kBattlePhaseCount = 28;

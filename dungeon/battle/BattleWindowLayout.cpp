@@ -1,3 +1,4 @@
+// Builds the battle window under a canvas, binds its controls and makes the enemy pictures' clips.
 #include "dungeon/battle/BattleWindowLayout.h"
 
 #include <functional>
@@ -29,6 +30,9 @@ constexpr glm::vec2 kCanvasSize{engine::Canvas::kWidth, engine::Canvas::kHeight}
 constexpr glm::vec2 kBackPanelAt{0.0f, 105.0f};
 constexpr glm::vec2 kBackPanelSize{900.0f, 330.0f};
 constexpr glm::vec2 kSlotSize{216.0f, 216.0f};
+// The slots start where three enemies stand; the battle moves the outer two for two enemies.
+constexpr glm::vec2 kSlotAt[BattleManager::kSlots] = {
+    BattleManager::kTrioLeft, {0.0f, BattleManager::kTrioLeft.y}, BattleManager::kTrioRight};
 // The bar lies across the feet of a 216 picture, above the top of the wide sheet background
 // (window y -110 + 14 + 66 = -30, i.e. slot y -73): it stays in view while a command is
 // chosen, and inside a 312 boss picture it still reads on its dark back.
@@ -104,7 +108,7 @@ void PictureController(engine::Animator& a) {
 EnemyClass& BuildSlot(engine::SceneObject& window, BattleManager& battle, int k) {
     std::string name = BattleWindowLayout::kSlotPrefix;
     name += std::to_string(k);
-    engine::SceneObject& slot = WindowSkin::Element(window, name, BattleWindowLayout::kSlotAt[k], kSlotSize);
+    engine::SceneObject& slot = WindowSkin::Element(window, name, kSlotAt[k], kSlotSize);
     auto& enemy = slot.AddComponent<EnemyClass>();
     enemy.btm = &battle;
     enemy.rectTransform = slot.GetComponent<engine::RectTransform>();

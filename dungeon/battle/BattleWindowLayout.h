@@ -54,8 +54,6 @@ public:
     static constexpr const char* kCancel = "bt_cancel";
     static constexpr const char* kCancelCaption = "キャンセル";
     static constexpr const char* kResult = "Result";
-    // The middle slot's place; the battle moves the outer two for two and three enemies.
-    static constexpr glm::vec2 kSlotAt[3] = {{-330.0f, 43.0f}, {0.0f, 43.0f}, {330.0f, 43.0f}};
 
     // The command sheet, from its centre: two rows (attack, guard, item / status, escape) that
     // fit the small background, so the sheet stays on the canvas under the left panel too.

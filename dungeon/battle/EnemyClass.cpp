@@ -67,26 +67,23 @@ void EnemyClass::SetPrepare(const std::string& enemyId, bool boss, engine::Rando
     acted = false;
 
     if (img_enemy) {
-        img_enemy->sprite.reset();
-        const std::shared_ptr<engine::Sprite>* found = nullptr;
+        std::shared_ptr<engine::Sprite> picture;
         if (btm) {
             const auto& sprites = btm->GetSpriteEnemy();
-            const auto it = sprites.find(id);
-            if (it != sprites.end() && it->second) found = &it->second;
+            if (const auto it = sprites.find(id); it != sprites.end()) picture = it->second;
         }
-        if (found) {
-            img_enemy->sprite = *found;
+        img_enemy->sprite = picture;
+        if (picture) {
             img_enemy->SetNativeSize();
             img_enemy->color = engine::Color::White();
-            ShowPicture(true);
         } else {
             // It still fights; it is only not seen.
             std::string line = "EnemyClass: no picture for enemy \"";
             line += id;
             line += "\"";
             engine::Log::Warning(line);
-            ShowPicture(false);
         }
+        ShowPicture(picture != nullptr);
     }
 
     if (animator) animator->SetTrigger(kTriggerStart);

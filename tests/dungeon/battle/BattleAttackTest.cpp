@@ -450,7 +450,7 @@ TEST(BattleAttack, AnAilmentOnAnEnemyShowsItsMissUnlessSilent) {
         SCOPED_TRACE(row.what);
         Fight f({"", "bugmaru", ""});
         f.Draws({row.draw});
-        f.Btm().InflictOnEnemy(1, AilmentKind::MAHI, 30, 0, row.silent);
+        f.Btm().InflictOnEnemy(1, AilmentKind::MAHI, 30, row.silent);
         EXPECT_EQ(f.Foe(1).badstc.Has(AilmentKind::MAHI), row.takes);
         EXPECT_EQ(f.Foe(1).img_badst[0]->IsEnabled(), row.takes);
         const auto shown = f.Numbers();
