@@ -1,6 +1,32 @@
 #include "menus/facility/ForgeWindowManager.h"
 
+#include <string>
+
+#include "core/player/ItemInstance.h"
+#include "core/player/MasterPlayerData.h"
+#include "core/player/PlayerState.h"
+#include "core/services/SoundManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "menus/facility/ForgeRules.h"
 #include "menus/hub/MenusManager.h"
+#include "menus/kit/Bt_default.h"
+
+namespace {
+
+std::string DisplayName(const ItemInstance& item) { return item.GetDisplayName(true, false, true); }
+
+void SetText(engine::Text* text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+void Enable(Bt_default* button, bool enabled) {
+    if (!button) return;
+    if (enabled) button->SetAvaialble();
+    else button->SetDisabled();
+}
+
+}  // namespace
 
 void ForgeWindowManager::OnCreate() {
     core.Create(*this);
@@ -10,10 +36,21 @@ void ForgeWindowManager::OnCreate() {
 
 void ForgeWindowManager::OnUpdate() { core.Tick(); }
 
+PlayerState* ForgeWindowManager::Player() const {
+    return core.menus ? &core.menus->Player() : MasterPlayerData::StateOr(nullptr);
+}
+
+void ForgeWindowManager::Place(engine::RectTransform* sheet, glm::vec2 at) {
+    if (sheet) sheet->SetLocalPosition(at);
+}
+
 void ForgeWindowManager::SetAppear() {
     core.Appear();
+    Place(sheet_main, WindowCore::kShown);
+    Place(sheet_info, WindowCore::kParked);
     baseItem = nullptr;
     materialItem = nullptr;
+    DrawUpdate_Main();
 }
 
 void ForgeWindowManager::SetHide() {
@@ -25,6 +62,77 @@ void ForgeWindowManager::SetHide() {
 
 void ForgeWindowManager::SetEscape() { core.Escape(); }
 
-void ForgeWindowManager::SetCall() { core.Call(); }
+void ForgeWindowManager::SetCall() {
+    core.Call();
+    DrawUpdate_Main();
+}
 
 void ForgeWindowManager::SetCloseWindow() { core.state = WindowCore::WAIT; }
+
+void ForgeWindowManager::SetIdLink_base(ItemInstance* item) {
+    if (item != baseItem) materialItem = nullptr;
+    baseItem = item;
+}
+
+void ForgeWindowManager::SetIdLink_material(ItemInstance* item) { materialItem = item; }
+
+void ForgeWindowManager::DrawUpdate_Main() {
+    SetText(text_base_name, "");
+    SetText(text_material_name, "");
+    SetText(text_result_name, "");
+    SetText(text_result_money, "");
+    const PlayerState* player = Player();
+    const bool both = baseItem && materialItem;
+    const int money = player ? player->GetMoney() : 0;
+    const int cost = both ? ForgeRules::CalcForgeCost(*baseItem, *materialItem, player && player->IsHome()) : 0;
+    const bool ticket = player && player->IsHaveThatItem(ForgeRules::kTicket);
+    const ForgeRules::Controls c = ForgeRules::EnabledControls(baseItem != nullptr, both, money, cost, ticket);
+    Enable(bt_base_set, c.baseSet);
+    Enable(bt_base_release, c.baseRelease);
+    Enable(bt_material_set, c.materialSet);
+    Enable(bt_material_release, c.materialRelease);
+    Enable(bt_moneyStart, c.moneyStart);
+    Enable(bt_chicketStart, c.chicketStart);
+    if (!baseItem) return;
+    SetText(text_base_name, DisplayName(*baseItem));
+    if (!materialItem) return;
+    SetText(text_material_name, DisplayName(*materialItem));
+    SetText(text_result_name, ForgeRules::PreviewName(*baseItem, *materialItem));
+    SetText(text_result_money, ForgeRules::CostLine(cost, money));
+}
+
+void ForgeWindowManager::ActRelease_Base() {
+    baseItem = nullptr;
+    DrawUpdate_Main();
+    SoundManager::Effect("cancel");
+}
+
+void ForgeWindowManager::ActRelease_Material() {
+    materialItem = nullptr;
+    DrawUpdate_Main();
+    SoundManager::Effect("cancel");
+}
+
+void ForgeWindowManager::ActInfo() {
+    core.state = static_cast<int>(ForgeWindowState::INFO);
+    Place(sheet_main, WindowCore::kParked);
+    Place(sheet_info, kInfoShown);
+}
+
+void ForgeWindowManager::CloseInfo() {
+    core.state = WindowCore::MAIN;
+    Place(sheet_main, WindowCore::kShown);
+    Place(sheet_info, WindowCore::kParked);
+}
+
+void ForgeWindowManager::ActForgeStart(bool useMoney) {
+    PlayerState* player = Player();
+    if (!baseItem || !materialItem || !player) return;
+    ItemInstance& base = *baseItem;
+    ForgeRules::Forge(*player, base, *materialItem, useMoney);
+    // The name is taken before the window hides, which drops the picks.
+    std::string message = DisplayName(base);
+    message += "が完成した！";
+    if (core.menus) core.menus->Close_ForgeWindow(message);
+    SoundManager::Effect("achieve");
+}

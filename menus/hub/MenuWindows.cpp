@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/facility/BankWindowManager.h"
-#include "menus/facility/ForgeWindowManager.h"
+#include "menus/facility/ForgeWindowLayout.h"
 #include "menus/facility/ShopWindowManager.h"
 #include "menus/facility/VekkelConnectWindowManager.h"
 #include "menus/facility/WarehouseWindowManager.h"
@@ -81,7 +81,7 @@ MenusManager& MenuWindows::Build(engine::SceneObject& canvas, PlayerState* playe
         .AddComponent<WarehouseWindowManager>();
     Window(hub, kMemberChange, "メンバー変更", [](MenusManager& m) { m.Close_MemberChange(); })
         .AddComponent<MemberChangeWindowManager>();
-    Window(hub, kForge, "合成", [](MenusManager& m) { m.Close_ForgeWindow(); }).AddComponent<ForgeWindowManager>();
+    ForgeWindowLayout::Build(hub, kForge);
 
     engine::SceneObject& shop = Window(hub, kShop, "ショップ", [](MenusManager& m) { m.Close_ShopWindow(""); });
     // The shop writes its own title when it opens: the home base's shop or its dungeon branch.

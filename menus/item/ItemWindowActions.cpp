@@ -280,8 +280,8 @@ void ItemWindowManager::ItemAct_Use() {
         case ItemWindowMode::FORGE_BASE:
         case ItemWindowMode::FORGE_MATERIAL:
             if (ForgeWindowManager* forge = menus->GetFwm()) {
-                if (mode == ItemWindowMode::FORGE_BASE) forge->baseItem = item;
-                else forge->materialItem = item;
+                if (mode == ItemWindowMode::FORGE_BASE) forge->SetIdLink_base(item);
+                else forge->SetIdLink_material(item);
             }
             menus->Close_ItemWindow();
             Sound("pi");

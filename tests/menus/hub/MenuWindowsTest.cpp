@@ -109,7 +109,7 @@ TEST(MenuWindows, EachCloseButtonPressedClosesItsWindowThroughTheHub) {
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
         {MenuWindows::kMemberChange, MenuWindows::kCloseButton, [](MenusManager& m) { m.Open_MemberChange(); },
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
-        {MenuWindows::kForge, MenuWindows::kCloseButton, [](MenusManager& m) { m.Open_ForgeWindow(); },
+        {MenuWindows::kForge, "sheet_main/bt_close", [](MenusManager& m) { m.Open_ForgeWindow(); },
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
         {MenuWindows::kShop, MenuWindows::kCloseButton, [](MenusManager& m) { m.Open_ShopWindow(); },
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
