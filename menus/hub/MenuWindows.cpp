@@ -4,15 +4,12 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "menus/facility/BankWindowManager.h"
+#include "menus/facility/BankWindowLayout.h"
+#include "menus/facility/FacilityFrontLayout.h"
 #include "menus/facility/ForgeWindowLayout.h"
-#include "menus/facility/ShopWindowManager.h"
 #include "menus/facility/VekkelConnectWindowManager.h"
-#include "menus/facility/WarehouseWindowManager.h"
 #include "menus/hub/MenusManager.h"
 #include "menus/item/ItemWindowLayout.h"
 #include "menus/item/ItemWindowManager.h"
@@ -76,16 +73,13 @@ MenusManager& MenuWindows::Build(engine::SceneObject& canvas, PlayerState* playe
          [](MenusManager& m) { m.Close_System_gameend(); });
     system.AddComponent<SystemWindowManger>();
 
-    Window(hub, kBank, "銀行", [](MenusManager& m) { m.Close_Bank(); }).AddComponent<BankWindowManager>();
-    Window(hub, kWarehouse, "倉庫", [](MenusManager& m) { m.Close_Warehouse(""); })
-        .AddComponent<WarehouseWindowManager>();
+    BankWindowLayout::Build(hub, kBank);
+    FacilityFrontLayout::BuildWarehouse(hub, kWarehouse);
     Window(hub, kMemberChange, "メンバー変更", [](MenusManager& m) { m.Close_MemberChange(); })
         .AddComponent<MemberChangeWindowManager>();
     ForgeWindowLayout::Build(hub, kForge);
 
-    engine::SceneObject& shop = Window(hub, kShop, "ショップ", [](MenusManager& m) { m.Close_ShopWindow(""); });
-    // The shop writes its own title when it opens: the home base's shop or its dungeon branch.
-    shop.AddComponent<ShopWindowManager>().text_shop_main = shop.Find("Title")->GetComponent<engine::Text>();
+    FacilityFrontLayout::BuildShop(hub, kShop);
 
     Window(hub, kVekkel, "べっける工房", [](MenusManager& m) { m.Close_Vekkel(""); })
         .AddComponent<VekkelConnectWindowManager>();

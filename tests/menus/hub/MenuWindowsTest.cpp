@@ -6,7 +6,9 @@
 #include <string>
 
 #include "HubWorld.h"
+#include "menus/facility/BankWindowLayout.h"
 #include "menus/facility/BankWindowManager.h"
+#include "menus/facility/FacilityFrontLayout.h"
 #include "menus/facility/ForgeWindowManager.h"
 #include "menus/facility/ShopWindowManager.h"
 #include "menus/facility/VekkelConnectWindowManager.h"
@@ -103,15 +105,15 @@ TEST(MenuWindows, EachCloseButtonPressedClosesItsWindowThroughTheHub) {
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
         {MenuWindows::kSystem, MenuWindows::kGameEndButton, [](MenusManager& m) { m.Open_System(); },
          MenuWindowKind::NONE, MenuNotice::SHUTDOWN, {"pi"}},
-        {MenuWindows::kBank, MenuWindows::kCloseButton, [](MenusManager& m) { m.Open_Bank(); },
+        {MenuWindows::kBank, BankWindowLayout::kCancel, [](MenusManager& m) { m.Open_Bank(); },
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
-        {MenuWindows::kWarehouse, MenuWindows::kCloseButton, [](MenusManager& m) { m.Open_Warehouse(); },
+        {MenuWindows::kWarehouse, FacilityFrontLayout::kWarehouseClose, [](MenusManager& m) { m.Open_Warehouse(); },
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
         {MenuWindows::kMemberChange, MenuWindows::kCloseButton, [](MenusManager& m) { m.Open_MemberChange(); },
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
         {MenuWindows::kForge, "sheet_main/bt_close", [](MenusManager& m) { m.Open_ForgeWindow(); },
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
-        {MenuWindows::kShop, MenuWindows::kCloseButton, [](MenusManager& m) { m.Open_ShopWindow(); },
+        {MenuWindows::kShop, FacilityFrontLayout::kShopClose, [](MenusManager& m) { m.Open_ShopWindow(); },
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
         {MenuWindows::kVekkel, MenuWindows::kCloseButton, [](MenusManager& m) { m.Open_Vekkel(); },
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
