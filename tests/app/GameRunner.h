@@ -111,6 +111,19 @@ public:
         return true;
     }
 
+    // Loads the save of that folder and lets `look` read the player state; nothing is written.
+    // False when there is no save.
+    bool Look(const fs::path& folder, const std::function<void(const PlayerState&)>& look) {
+        if (!fs::exists(SaveFile(folder))) return false;
+        GameDataLookup::Scoped lookup(data_);
+        engine::ScopedLogSink quiet([](engine::LogLevel, std::string_view) {});
+        SaveDataBase store(folder.string() + "/", kCompany);
+        PlayerState state(store, PlayerState::Definitions::Of(data_));
+        state.Load();
+        look(state);
+        return true;
+    }
+
     // The last grid read, for finding the way to the stairs.
     const PlayerState::Grid& Grid() const { return grid_; }
 
@@ -125,9 +138,9 @@ private:
     PlayerState::Grid grid_;
 };
 
-// Runs the game headless with a script in a data folder; with killAfter it is killed that long
-// after it started (unless it ended first). Returns the exit code, or -1 when it was killed.
-inline int RunGame(const fs::path& folder, const fs::path& script, std::optional<std::chrono::milliseconds> killAfter) {
+// Starts the game headless (with --seed 7) on a script in a data folder, its output appended
+// to run.log there. The process id, or -1 when it could not start.
+inline pid_t Spawn(const fs::path& folder, const fs::path& script) {
     const std::string game = TORMINAZ_GAME;
     std::vector<std::string> args{game, "--headless", "--seed", "7", "--input", script.string(), "--data-dir",
                                   folder.string()};
@@ -142,7 +155,14 @@ inline int RunGame(const fs::path& folder, const fs::path& script, std::optional
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, game.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -2;
+    return spawned == 0 ? pid : -1;
+}
+
+// Runs the game headless with a script in a data folder; with killAfter it is killed that long
+// after it started (unless it ended first). Returns the exit code, or -1 when it was killed.
+inline int RunGame(const fs::path& folder, const fs::path& script, std::optional<std::chrono::milliseconds> killAfter) {
+    const pid_t pid = Spawn(folder, script);
+    if (pid < 0) return -2;
     int status = 0;
     if (killAfter) {
         const auto until = std::chrono::steady_clock::now() + *killAfter;
@@ -156,6 +176,29 @@ inline int RunGame(const fs::path& folder, const fs::path& script, std::optional
     }
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+}
+
+// Runs the game headless with a script in a data folder and kills it as soon as `done` holds
+// (asked every few milliseconds), or when `limit` has passed. True when it was killed because
+// `done` held; false when the game ended first or the limit came.
+inline bool RunGameKilledWhen(const fs::path& folder, const fs::path& script, const std::function<bool()>& done,
+                              std::chrono::milliseconds limit) {
+    const pid_t pid = Spawn(folder, script);
+    if (pid < 0) return false;
+    int status = 0;
+    const auto until = std::chrono::steady_clock::now() + limit;
+    bool held = false;
+    while (std::chrono::steady_clock::now() < until) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return false;
+        if (done()) {
+            held = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return held;
 }
 
 inline void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
@@ -214,6 +257,15 @@ inline bool SetOutToFloorOne(const fs::path& folder) {
     fs::create_directories(folder);
     const fs::path script = folder.parent_path() / (folder.filename().string() + "-out.txt");
     Write(script, HomeToFloorOne() + QuitFromSettings());
+    return RunGame(folder, script, std::nullopt) == 0;
+}
+
+// A new game in that folder, ended from the settings at the home base, which saves it; the
+// script is written beside the folder. True when the run ended well.
+inline bool NewGameAtHome(const fs::path& folder) {
+    fs::create_directories(folder);
+    const fs::path script = folder.parent_path() / (folder.filename().string() + "-home.txt");
+    Write(script, Enter() + QuitFromSettings());
     return RunGame(folder, script, std::nullopt) == 0;
 }
 
