@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -53,6 +54,22 @@ struct Holdings {
 };
 
 class SaveReader {
+    // The folder as a reader sees it: read, never changed. A game that is still running may
+    // be between writing its temporary file and renaming it, and a store loaded on the real
+    // file system would remove that file as left by a cut-off save.
+    class ReadOnlyFiles : public engine::FileSystem {
+    public:
+        void WriteAtomic(const std::string& path, std::string_view) override { Refuse(path); }
+        std::string MoveAside(const std::string& path, const std::string&) override { Refuse(path); }
+        void MakeFolders(const std::string& path) override { Refuse(path); }
+        bool Remove(const std::string&) override { return false; }
+
+    private:
+        [[noreturn]] static void Refuse(const std::string& path) {
+            throw std::system_error(std::make_error_code(std::errc::read_only_file_system), path);
+        }
+    };
+
 public:
     SaveReader() : saved_(engine::Settings::Current()) {
         engine::Settings::Current().LoadFile(std::string(TORMINAZ_CONFIG_DIR) + "/settings.json");
@@ -62,11 +79,13 @@ public:
     ~SaveReader() { engine::Settings::Current() = saved_; }
     bool Ready() const { return ok_; }
 
+    // What the save of that folder holds; none when there is no save. Safe while the game
+    // runs: the folder is only read.
     std::optional<Holdings> Read(const fs::path& folder) {
         if (!fs::exists(SaveFile(folder))) return std::nullopt;
         GameDataLookup::Scoped lookup(data_);
         engine::ScopedLogSink quiet([](engine::LogLevel, std::string_view) {});
-        SaveDataBase store(folder.string() + "/", kCompany);
+        SaveDataBase store(folder.string() + "/", kCompany, readOnly_);
         PlayerState state(store, PlayerState::Definitions::Of(data_));
         state.Load();
         Holdings h;
@@ -111,13 +130,13 @@ public:
         return true;
     }
 
-    // Loads the save of that folder and lets `look` read the player state; nothing is written.
-    // False when there is no save.
+    // Loads the save of that folder and lets `look` read the player state; nothing is written,
+    // so it is safe while the game runs. False when there is no save.
     bool Look(const fs::path& folder, const std::function<void(const PlayerState&)>& look) {
         if (!fs::exists(SaveFile(folder))) return false;
         GameDataLookup::Scoped lookup(data_);
         engine::ScopedLogSink quiet([](engine::LogLevel, std::string_view) {});
-        SaveDataBase store(folder.string() + "/", kCompany);
+        SaveDataBase store(folder.string() + "/", kCompany, readOnly_);
         PlayerState state(store, PlayerState::Definitions::Of(data_));
         state.Load();
         look(state);
@@ -136,6 +155,7 @@ private:
     bool ok_ = false;
     MasterDataTables data_;
     PlayerState::Grid grid_;
+    ReadOnlyFiles readOnly_;
 };
 
 // Starts the game headless (with --seed 7) on a script in a data folder, its output appended
