@@ -82,33 +82,8 @@ public:
     // What the save of that folder holds; none when there is no save. Safe while the game
     // runs: the folder is only read.
     std::optional<Holdings> Read(const fs::path& folder) {
-        if (!fs::exists(SaveFile(folder))) return std::nullopt;
-        GameDataLookup::Scoped lookup(data_);
-        engine::ScopedLogSink quiet([](engine::LogLevel, std::string_view) {});
-        SaveDataBase store(folder.string() + "/", kCompany, readOnly_);
-        PlayerState state(store, PlayerState::Definitions::Of(data_));
-        state.Load();
         Holdings h;
-        auto add = [&h](const ItemInstance& item) {
-            if (!item.IsEmpty()) h.items.emplace(item.ID, item.GetStack());
-        };
-        for (const ItemInstance& item : state.GetBag()) add(item);
-        for (const ItemInstance& item : state.GetWareHouse()) add(item);
-        for (const PartyMember& m : state.GetCd())
-            for (const ItemInstance& item : m.GetEquip()) add(item);
-        h.money = state.GetMoney();
-        h.bank = state.GetBankMoney();
-        h.floor = state.GetNowFloor();
-        h.freshFloor = state.IsFreshFloorPending();
-        const auto& grid = state.GetMapdata();
-        h.rows = static_cast<int>(grid.size());
-        h.columns = grid.empty() ? 0 : static_cast<int>(grid.front().size());
-        h.row = state.GetDataPD().GetPy();
-        h.column = state.GetDataPD().GetPx();
-        h.facing = state.GetDataPD().GetDirection();
-        h.standsOnOpenCell = h.row >= 0 && h.row < h.rows && h.column >= 0 && h.column < h.columns &&
-                             grid[static_cast<std::size_t>(h.row)][static_cast<std::size_t>(h.column)].isOpen;
-        grid_ = grid;
+        if (!Look(folder, [&](const PlayerState& state) { h = HoldingsOf(state); })) return std::nullopt;
         return h;
     }
 
@@ -147,6 +122,32 @@ public:
     const PlayerState::Grid& Grid() const { return grid_; }
 
 private:
+    // What the player state holds; keeps its grid for Grid().
+    Holdings HoldingsOf(const PlayerState& state) {
+        Holdings h;
+        auto add = [&h](const ItemInstance& item) {
+            if (!item.IsEmpty()) h.items.emplace(item.ID, item.GetStack());
+        };
+        for (const ItemInstance& item : state.GetBag()) add(item);
+        for (const ItemInstance& item : state.GetWareHouse()) add(item);
+        for (const PartyMember& m : state.GetCd())
+            for (const ItemInstance& item : m.GetEquip()) add(item);
+        h.money = state.GetMoney();
+        h.bank = state.GetBankMoney();
+        h.floor = state.GetNowFloor();
+        h.freshFloor = state.IsFreshFloorPending();
+        const auto& grid = state.GetMapdata();
+        h.rows = static_cast<int>(grid.size());
+        h.columns = grid.empty() ? 0 : static_cast<int>(grid.front().size());
+        h.row = state.GetDataPD().GetPy();
+        h.column = state.GetDataPD().GetPx();
+        h.facing = state.GetDataPD().GetDirection();
+        h.standsOnOpenCell = h.row >= 0 && h.row < h.rows && h.column >= 0 && h.column < h.columns &&
+                             grid[static_cast<std::size_t>(h.row)][static_cast<std::size_t>(h.column)].isOpen;
+        grid_ = grid;
+        return h;
+    }
+
     static fs::path SaveFile(const fs::path& folder) {
         return folder / (std::string(kCompany) + SaveDataBase::kFileNameSuffix);
     }
