@@ -179,22 +179,29 @@ inline pid_t Spawn(const fs::path& folder, const fs::path& script) {
     return spawned == 0 ? pid : -1;
 }
 
+// Waits for a started game until it ends, `stop` holds (asked every few milliseconds) or
+// `limit` has passed, and kills it in the last two cases. The exit code; -1 when it was
+// killed, -3 when it ended without exiting.
+inline int WaitOrKill(pid_t pid, std::chrono::milliseconds limit, const std::function<bool()>& stop) {
+    int status = 0;
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+        if (stop()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
 // Runs the game headless with a script in a data folder; with killAfter it is killed that long
 // after it started (unless it ended first). Returns the exit code, or -1 when it was killed.
 inline int RunGame(const fs::path& folder, const fs::path& script, std::optional<std::chrono::milliseconds> killAfter) {
     const pid_t pid = Spawn(folder, script);
     if (pid < 0) return -2;
+    if (killAfter) return WaitOrKill(pid, *killAfter, [] { return false; });
     int status = 0;
-    if (killAfter) {
-        const auto until = std::chrono::steady_clock::now() + *killAfter;
-        while (std::chrono::steady_clock::now() < until) {
-            if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        return -1;
-    }
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
 }
@@ -206,20 +213,8 @@ inline bool RunGameKilledWhen(const fs::path& folder, const fs::path& script, co
                               std::chrono::milliseconds limit) {
     const pid_t pid = Spawn(folder, script);
     if (pid < 0) return false;
-    int status = 0;
-    const auto until = std::chrono::steady_clock::now() + limit;
     bool held = false;
-    while (std::chrono::steady_clock::now() < until) {
-        if (waitpid(pid, &status, WNOHANG) == pid) return false;
-        if (done()) {
-            held = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return held;
+    return WaitOrKill(pid, limit, [&] { return held = done(); }) == -1 && held;
 }
 
 inline void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
