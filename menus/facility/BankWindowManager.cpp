@@ -83,24 +83,17 @@ void BankWindowManager::ShowDigit(int k) {
     if (digitTexts[i]) digitTexts[i]->text = std::to_string(digits[i]);
 }
 
-void BankWindowManager::MoneyUp(int k) {
-    if (k < 0 || k >= kDigits) {
-        engine::Log::Error("BankWindowManager: no digit panel " + std::to_string(k));
-        return;
-    }
-    auto& digit = digits[static_cast<std::size_t>(k)];
-    digit = BankTransfer::Up(digit);
-    ShowDigit(k);
-    SoundManager::Effect("cur");
-}
+void BankWindowManager::MoneyUp(int k) { TurnDigit(k, BankTransfer::Up); }
 
-void BankWindowManager::MoneyDown(int k) {
+void BankWindowManager::MoneyDown(int k) { TurnDigit(k, BankTransfer::Down); }
+
+void BankWindowManager::TurnDigit(int k, int (*turn)(int)) {
     if (k < 0 || k >= kDigits) {
         engine::Log::Error("BankWindowManager: no digit panel " + std::to_string(k));
         return;
     }
     auto& digit = digits[static_cast<std::size_t>(k)];
-    digit = BankTransfer::Down(digit);
+    digit = turn(digit);
     ShowDigit(k);
     SoundManager::Effect("cur");
 }

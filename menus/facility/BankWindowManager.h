@@ -73,5 +73,7 @@ protected:
 
 private:
     void ShowDigit(int k);
+    // Panel k's digit turned one step, shown, with the click.
+    void TurnDigit(int k, int (*turn)(int));
     void SetPage(bool dial);
 };
