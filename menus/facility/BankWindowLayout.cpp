@@ -2,8 +2,6 @@
 // band under it, the dial's five panels in the middle and the page's buttons at the foot.
 #include "menus/facility/BankWindowLayout.h"
 
-#include <array>
-
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -47,52 +45,40 @@ BankWindowManager& BankWindowLayout::Build(MenusManager& hub, const char* name) 
     engine::Text& account = WindowSkin::Label(frame, kAccount, "", {kBalanceX, kBalanceY}, kBalanceSize,
                                               WindowSkin::kTextSize, engine::TextAnchor::MiddleCenter);
 
-    auto panels = std::array<engine::SceneObject*, BankWindowManager::kDigits>{};
-    auto ups = std::array<Bt_default*, BankWindowManager::kDigits>{};
-    auto downs = std::array<Bt_default*, BankWindowManager::kDigits>{};
+    // Added before its objects: a scene builds in one batch, and the window takes its digit
+    // texts from the panels only when the batch closes.
+    auto& bank = frame.AddComponent<BankWindowManager>();
     for (int k = 0; k < BankWindowManager::kDigits; ++k) {
-        const auto i = static_cast<std::size_t>(k);
         const float x = kPanelGap * static_cast<float>(k - BankWindowManager::kDigits / 2);
         engine::SceneObject& panel = WindowSkin::Element(frame, kPanels[k], {x, kDialY}, kPanelSize);
         // The digit comes first among the panel's texts: the window takes the first as it.
         engine::SceneObject& box = WindowSkin::Frame(panel, "Digit", {0.0f, 0.0f}, kDigitSize, true).Object();
         WindowSkin::Label(box, "Text", "0", {0.0f, 0.0f}, kDigitSize, WindowSkin::kTitleSize,
                           engine::TextAnchor::MiddleCenter);
-        ups[i] = &WindowSkin::Button(panel, kUps[k], "▲", {0.0f, kArrowY}, kArrowSize);
-        downs[i] = &WindowSkin::Button(panel, kDowns[k], "▼", {0.0f, -kArrowY}, kArrowSize);
-        panels[i] = &panel;
+        WindowSkin::Bind(WindowSkin::Button(panel, kUps[k], "▲", {0.0f, kArrowY}, kArrowSize), bank,
+                         [k](BankWindowManager& b) { b.MoneyUp(k); });
+        WindowSkin::Bind(WindowSkin::Button(panel, kDowns[k], "▼", {0.0f, -kArrowY}, kArrowSize), bank,
+                         [k](BankWindowManager& b) { b.MoneyDown(k); });
+        bank.go_bankpanel[static_cast<std::size_t>(k)] = &panel;
     }
     // The unit after the last digit, shown and put away with its panel.
-    WindowSkin::Label(*panels.back(), "Yen", "円", {kPanelGap * 0.75f, 0.0f}, kYenSize, WindowSkin::kTextSize,
-                      engine::TextAnchor::MiddleCenter);
+    WindowSkin::Label(*bank.go_bankpanel.back(), "Yen", "円", {kPanelGap * 0.75f, 0.0f}, kYenSize,
+                      WindowSkin::kTextSize, engine::TextAnchor::MiddleCenter);
 
     const float foot = FacilityFrontLayout::kBottomRowY;
-    Bt_default& deposit = WindowSkin::Button(frame, kDeposit, "預ける", {-kMainGap, foot});
-    Bt_default& withdraw = WindowSkin::Button(frame, kWithdraw, "引き出す", {0.0f, foot});
-    Bt_default& cancel = WindowSkin::Button(frame, kCancel, "閉じる", {kMainGap, foot});
-    Bt_default& ok = WindowSkin::Button(frame, kOk, "決定", {-kDialGap, foot});
-    Bt_default& dialCancel = WindowSkin::Button(frame, kDialCancel, "やめる", {kDialGap, foot});
-
-    auto& bank = frame.AddComponent<BankWindowManager>();
+    bank.bt_main_deposit = &WindowSkin::Button(frame, kDeposit, "預ける", {-kMainGap, foot});
+    bank.bt_main_withdraw = &WindowSkin::Button(frame, kWithdraw, "引き出す", {0.0f, foot});
+    bank.bt_main_cancel = &WindowSkin::Button(frame, kCancel, "閉じる", {kMainGap, foot});
+    bank.bt_dw_ok = &WindowSkin::Button(frame, kOk, "決定", {-kDialGap, foot});
+    bank.bt_dw_cancel = &WindowSkin::Button(frame, kDialCancel, "やめる", {kDialGap, foot});
     bank.text_bank_main = &title;
     bank.text_bank_now = &purse;
     bank.text_bank_keep = &account;
-    bank.bt_main_deposit = &deposit;
-    bank.bt_main_withdraw = &withdraw;
-    bank.bt_main_cancel = &cancel;
-    bank.bt_dw_ok = &ok;
-    bank.bt_dw_cancel = &dialCancel;
-    bank.go_bankpanel = panels;
 
-    WindowSkin::Bind(deposit, bank, [](BankWindowManager& b) { b.Open_Dw(true); });
-    WindowSkin::Bind(withdraw, bank, [](BankWindowManager& b) { b.Open_Dw(false); });
-    WindowSkin::Bind(cancel, hub, [](MenusManager& m) { m.Close_Bank(); });
-    WindowSkin::Bind(ok, bank, [](BankWindowManager& b) { b.ActDepositWithDraw(); });
-    WindowSkin::Bind(dialCancel, bank, [](BankWindowManager& b) { b.Close_Dw(); });
-    for (int k = 0; k < BankWindowManager::kDigits; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        WindowSkin::Bind(*ups[i], bank, [k](BankWindowManager& b) { b.MoneyUp(k); });
-        WindowSkin::Bind(*downs[i], bank, [k](BankWindowManager& b) { b.MoneyDown(k); });
-    }
+    WindowSkin::Bind(*bank.bt_main_deposit, bank, [](BankWindowManager& b) { b.Open_Dw(true); });
+    WindowSkin::Bind(*bank.bt_main_withdraw, bank, [](BankWindowManager& b) { b.Open_Dw(false); });
+    WindowSkin::Bind(*bank.bt_main_cancel, hub, [](MenusManager& m) { m.Close_Bank(); });
+    WindowSkin::Bind(*bank.bt_dw_ok, bank, [](BankWindowManager& b) { b.ActDepositWithDraw(); });
+    WindowSkin::Bind(*bank.bt_dw_cancel, bank, [](BankWindowManager& b) { b.Close_Dw(); });
     return bank;
 }
