@@ -10,7 +10,7 @@
 //     bt_main_deposit, bt_main_withdraw   the item window over the bag or the warehouse
 //     bt_main_cancel       the hub's Close_Warehouse with no message
 //
-// Both fronts share the bank's frame: a title of two lines over the window's choices.
+// Frame, which the bank is built on too, gives each a title of two lines over its choices.
 #pragma once
 #include <glm/vec2.hpp>
 
