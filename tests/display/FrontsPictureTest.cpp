@@ -102,7 +102,7 @@ TEST(FrontsPicture, ShopBankAndWarehouseAtHomeAndTheBranchesOnAFloor) {
             // The full account took nothing; the bank has gone from under the message.
             EXPECT_LT(CountIn(message, kCentreX - 300, kFootY - 20, kCentreX + 300, kFootY + 20, ButtonBlue),
                       static_cast<int>(100 * area));
-            home.Run(200);
+            home.Run(200);  // the message's three seconds run out before the next window
         }
         {
             SCOPED_TRACE("the warehouse front");
