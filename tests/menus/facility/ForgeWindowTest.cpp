@@ -147,6 +147,27 @@ TEST(ForgeWindow, AForgeWithATicketAndAFreeOneDownToMinus99) {
     EXPECT_TRUE(w.problems.empty()) << w.problems.front();
 }
 
+TEST(ForgeWindow, TheCurseOfEitherPassesToTheBaseAndIsNeverLifted) {
+    struct Case {
+        bool baseCursed, materialCursed, result;
+    };
+    const Case cases[] = {{false, false, false}, {true, false, true}, {false, true, true}, {true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("base ") + (c.baseCursed ? "cursed" : "clean") + ", material " +
+                     (c.materialCursed ? "cursed" : "clean"));
+        ForgeWorld w;
+        w.p.SetMoney(5000);
+        ItemInstance& base = w.Put(0, "tetsunoken", 1, 10, c.baseCursed);
+        ItemInstance& material = w.Put(1, "shinai", 1, 10, c.materialCursed);
+        w.hub->Open_ForgeWindow();
+        w.Pick(base, material);
+        ASSERT_TRUE(w.driver.Press(ForgeWorld::Main(Layout::kMoneyStart)));
+        EXPECT_EQ(base.GetUpgrade(), 2);
+        EXPECT_EQ(base.IsCursed(), c.result);
+        EXPECT_TRUE(w.problems.empty()) << w.problems.front();
+    }
+}
+
 TEST(ForgeWindow, ThePicksAndSheetsThroughTheWindowsLife) {
     ForgeWorld w;
     ItemInstance& base = w.Put(0, "tetsunoken", 2);
