@@ -49,14 +49,13 @@ public:
         forge.DrawUpdate_Main();
     }
 
-    static std::string Main(const char* control) {
+    // The path of a control on one of the forge's sheets.
+    static std::string OnSheet(const char* sheet, const char* control) {
         std::string path = std::string("Canvas/") + MenuWindows::kObjectName + "/" + MenuWindows::kForge + "/";
-        return path.append(Layout::kSheetMain).append("/").append(control);
+        return path.append(sheet).append("/").append(control);
     }
-    static std::string Info(const char* control) {
-        std::string path = std::string("Canvas/") + MenuWindows::kObjectName + "/" + MenuWindows::kForge + "/";
-        return path.append(Layout::kSheetInfo).append("/").append(control);
-    }
+    static std::string Main(const char* control) { return OnSheet(Layout::kSheetMain, control); }
+    static std::string Info(const char* control) { return OnSheet(Layout::kSheetInfo, control); }
     // The forge's name text at its place in its box.
     std::string Shown(const char* box, const char* text) {
         std::string path = Main(box);
