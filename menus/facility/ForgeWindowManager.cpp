@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/player/ItemInstance.h"
-#include "core/player/MasterPlayerData.h"
 #include "core/player/PlayerState.h"
 #include "core/services/SoundManager.h"
 #include "engine/ui/RectTransform.h"
@@ -35,10 +34,6 @@ void ForgeWindowManager::OnCreate() {
 }
 
 void ForgeWindowManager::OnUpdate() { core.Tick(); }
-
-PlayerState* ForgeWindowManager::Player() const {
-    return core.menus ? &core.menus->Player() : MasterPlayerData::StateOr(nullptr);
-}
 
 void ForgeWindowManager::Place(engine::RectTransform* sheet, glm::vec2 at) {
     if (sheet) sheet->SetLocalPosition(at);
@@ -81,11 +76,12 @@ void ForgeWindowManager::DrawUpdate_Main() {
     SetText(text_material_name, "");
     SetText(text_result_name, "");
     SetText(text_result_money, "");
-    const PlayerState* player = Player();
+    if (!core.menus) return;
+    const PlayerState& player = core.menus->Player();
     const bool both = baseItem && materialItem;
-    const int money = player ? player->GetMoney() : 0;
-    const int cost = both ? ForgeRules::CalcForgeCost(*baseItem, *materialItem, player && player->IsHome()) : 0;
-    const bool ticket = player && player->IsHaveThatItem(ForgeRules::kTicket);
+    const int money = player.GetMoney();
+    const int cost = both ? ForgeRules::CalcForgeCost(*baseItem, *materialItem, player.IsHome()) : 0;
+    const bool ticket = player.IsHaveThatItem(ForgeRules::kTicket);
     const ForgeRules::Controls c = ForgeRules::EnabledControls(baseItem != nullptr, both, money, cost, ticket);
     Enable(bt_base_set, c.baseSet);
     Enable(bt_base_release, c.baseRelease);
@@ -126,13 +122,13 @@ void ForgeWindowManager::CloseInfo() {
 }
 
 void ForgeWindowManager::ActForgeStart(bool useMoney) {
-    PlayerState* player = Player();
-    if (!baseItem || !materialItem || !player) return;
+    // Without the hub the forge could not close, and its picks would outlive the material.
+    if (!baseItem || !materialItem || !core.menus) return;
     ItemInstance& base = *baseItem;
-    ForgeRules::Forge(*player, base, *materialItem, useMoney);
+    ForgeRules::Forge(core.menus->Player(), base, *materialItem, useMoney);
     // The name is taken before the window hides, which drops the picks.
     std::string message = DisplayName(base);
     message += "が完成した！";
-    if (core.menus) core.menus->Close_ForgeWindow(message);
+    core.menus->Close_ForgeWindow(message);
     SoundManager::Effect("achieve");
 }

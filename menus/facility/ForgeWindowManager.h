@@ -11,7 +11,6 @@ class Text;
 }  // namespace engine
 class Bt_default;
 class ItemInstance;
-class PlayerState;
 
 class ForgeWindowManager : public engine::Component {
 public:
@@ -77,7 +76,5 @@ protected:
     void OnUpdate() override;
 
 private:
-    // The player state the hub acts on; none without a hub and a master player data.
-    PlayerState* Player() const;
     static void Place(engine::RectTransform* sheet, glm::vec2 at);
 };

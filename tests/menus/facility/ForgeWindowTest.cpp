@@ -49,14 +49,13 @@ public:
         forge.DrawUpdate_Main();
     }
 
-    static std::string Main(const char* control) {
+    // The path of a control on one of the forge's sheets.
+    static std::string OnSheet(const char* sheet, const char* control) {
         std::string path = std::string("Canvas/") + MenuWindows::kObjectName + "/" + MenuWindows::kForge + "/";
-        return path.append(Layout::kSheetMain).append("/").append(control);
+        return path.append(sheet).append("/").append(control);
     }
-    static std::string Info(const char* control) {
-        std::string path = std::string("Canvas/") + MenuWindows::kObjectName + "/" + MenuWindows::kForge + "/";
-        return path.append(Layout::kSheetInfo).append("/").append(control);
-    }
+    static std::string Main(const char* control) { return OnSheet(Layout::kSheetMain, control); }
+    static std::string Info(const char* control) { return OnSheet(Layout::kSheetInfo, control); }
     // The forge's name text at its place in its box.
     std::string Shown(const char* box, const char* text) {
         std::string path = Main(box);
@@ -145,6 +144,27 @@ TEST(ForgeWindow, AForgeWithATicketAndAFreeOneDownToMinus99) {
     EXPECT_EQ(w.p.record.TryForge(), forged + 2);
     EXPECT_EQ(w.Message(), "<color=#88ffffff>鉄の剣-99</color>が完成した！");
     EXPECT_TRUE(w.problems.empty()) << w.problems.front();
+}
+
+TEST(ForgeWindow, TheCurseOfEitherPassesToTheBaseAndIsNeverLifted) {
+    struct Case {
+        bool baseCursed, materialCursed, result;
+    };
+    const Case cases[] = {{false, false, false}, {true, false, true}, {false, true, true}, {true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("base ") + (c.baseCursed ? "cursed" : "clean") + ", material " +
+                     (c.materialCursed ? "cursed" : "clean"));
+        ForgeWorld w;
+        w.p.SetMoney(5000);
+        ItemInstance& base = w.Put(0, "tetsunoken", 1, 10, c.baseCursed);
+        ItemInstance& material = w.Put(1, "shinai", 1, 10, c.materialCursed);
+        w.hub->Open_ForgeWindow();
+        w.Pick(base, material);
+        ASSERT_TRUE(w.driver.Press(ForgeWorld::Main(Layout::kMoneyStart)));
+        EXPECT_EQ(base.GetUpgrade(), 2);
+        EXPECT_EQ(base.IsCursed(), c.result);
+        EXPECT_TRUE(w.problems.empty()) << w.problems.front();
+    }
 }
 
 TEST(ForgeWindow, ThePicksAndSheetsThroughTheWindowsLife) {
