@@ -153,7 +153,7 @@ void ItemWindowManager::SetAppear() {
     if (bt_close) bt_close->SetText("閉じる");
     HideMemo();
     const ItemWindowMode mode = menus ? menus->iwtype : ItemWindowMode::BAG;
-    const ItemInstance* forgeBase = menus && menus->GetFwm() ? menus->GetFwm()->baseItem : nullptr;
+    const ItemInstance* forgeBase = menus && menus->GetFwm() ? menus->GetFwm()->GetIdLink_base() : nullptr;
     const ItemListModel::Memo memo = ItemListModel::OpeningMemo(mode, PlayerData(), forgeBase);
     if (memo.shown) {
         if (memo.keep) {
@@ -340,7 +340,7 @@ void ItemWindowManager::UpdateItems() {
     situation.money = p.GetMoney();
     situation.bagFull = p.IsFullBag();
     situation.warehouseFull = p.IsFullWarehouse();
-    situation.forgeBase = menus && menus->GetFwm() ? menus->GetFwm()->baseItem : nullptr;
+    situation.forgeBase = menus && menus->GetFwm() ? menus->GetFwm()->GetIdLink_base() : nullptr;
     const ItemListModel::Buttons buttons = ItemListModel::ButtonsFor(*item, situation, d);
     for (int k = 0; k < 3; ++k) {
         const ItemListModel::ButtonLook& look = buttons.acts[static_cast<std::size_t>(k)];
