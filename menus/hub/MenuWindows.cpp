@@ -17,7 +17,7 @@
 #include "menus/kit/WindowCore.h"
 #include "menus/kit/WindowSkin.h"
 #include "menus/party/CustomEquipManager.h"
-#include "menus/party/MemberChangeWindowManager.h"
+#include "menus/party/MemberChangeLayout.h"
 #include "menus/party/PSkillWindowManager.h"
 #include "menus/party/StatusWindowManager.h"
 #include "menus/party/USkillWindowManager.h"
@@ -75,8 +75,7 @@ MenusManager& MenuWindows::Build(engine::SceneObject& canvas, PlayerState* playe
 
     BankWindowLayout::Build(hub, kBank);
     FacilityFrontLayout::BuildWarehouse(hub, kWarehouse);
-    Window(hub, kMemberChange, "メンバー変更", [](MenusManager& m) { m.Close_MemberChange(); })
-        .AddComponent<MemberChangeWindowManager>();
+    MemberChangeLayout::Build(hub, kMemberChange);
     ForgeWindowLayout::Build(hub, kForge);
 
     FacilityFrontLayout::BuildShop(hub, kShop);

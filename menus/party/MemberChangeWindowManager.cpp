@@ -1,8 +1,31 @@
 #include "menus/party/MemberChangeWindowManager.h"
 
+#include "core/data/MasterGameData.h"
+#include "core/player/MasterPlayerData.h"
+#include "core/player/PlayerState.h"
 #include "core/services/SoundManager.h"
 #include "dungeon/panels/StatusVisualManager.h"
+#include "dungeon/walking/SCmng_dungeon.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "menus/hub/MenusManager.h"
+#include "menus/kit/Bt_default.h"
+#include "menus/party/MemberRoster.h"
+
+namespace {
+
+void Enable(Bt_default* button, bool enabled) {
+    if (!button) return;
+    if (enabled) button->SetAvaialble();
+    else button->SetDisabled();
+}
+
+void Caption(Bt_default* button, const std::string& text) {
+    if (button) button->SetText(text);
+}
+
+}  // namespace
 
 void MemberChangeWindowManager::OnCreate() {
     core.Create(*this);
@@ -11,14 +34,42 @@ void MemberChangeWindowManager::OnCreate() {
 
 void MemberChangeWindowManager::OnUpdate() { core.Tick(); }
 
-void MemberChangeWindowManager::ShowSelection() {
-    if (core.menus) core.menus->HighlightOnly(selNum);
+PlayerState* MemberChangeWindowManager::Player() const {
+    return core.menus ? &core.menus->Player() : MasterPlayerData::StateOr(nullptr);
+}
+
+const MasterDataTables* MemberChangeWindowManager::Tables() const {
+    if (data) return data;
+    if (core.menus && core.menus->GetScm()) return &core.menus->GetScm()->Data();
+    if (const MasterGameData* master = MasterGameData::Find()) return master;
+    return dynamic_cast<const MasterDataTables*>(&GameDataLookup::Current());
+}
+
+const std::vector<CharaDef>& MemberChangeWindowManager::Roster() const {
+    static const std::vector<CharaDef> none;
+    const MasterDataTables* tables = Tables();
+    return tables ? tables->GetCbd() : none;
+}
+
+int MemberChangeWindowManager::RosterCount() const { return static_cast<int>(Roster().size()); }
+
+void MemberChangeWindowManager::Place(engine::RectTransform* sheet, glm::vec2 at) {
+    if (sheet) sheet->SetLocalPosition(at);
 }
 
 void MemberChangeWindowManager::SetAppear() {
     core.Appear();
     selNum = -1;
-    ShowSelection();
+    ShowMainButtons();
+    Place(sheet_main, WindowCore::kShown);
+    Place(sheet_select, WindowCore::kParked);
+}
+
+void MemberChangeWindowManager::ShowMainButtons() {
+    core.state = WindowCore::MAIN;
+    for (Bt_default* b : {bt_main_change, bt_main_cancel, bt_main_release})
+        if (b) b->SetVisible(true);
+    DrawUpdate_Main();
 }
 
 void MemberChangeWindowManager::SetHide() {
@@ -38,11 +89,129 @@ void MemberChangeWindowManager::SetComeBack() {
     if (StatusVisualManager* panel = core.menus->PanelAt(selNum)) panel->SetHighLight(true);
 }
 
+void MemberChangeWindowManager::RefuseCursed(int k) {
+    if (StatusVisualManager* panel = core.menus ? core.menus->PanelAt(k) : nullptr) {
+        panel->Animation_dmg();
+        panel->ActTalk(TalkKind::CANTMCHANGE);
+    }
+    selNum = -1;
+}
+
 void MemberChangeWindowManager::SetTouchNum(int k) {
     if (GetState() != MemberChangeState::MAIN) return;
-    selNum = k;
+    PlayerState* player = Player();
+    if (!player || k < 0 || k >= PlayerState::kPartySize) return;
+    if (MemberRoster::IsHeldByCurse(player->GetCd(k))) {
+        RefuseCursed(k);
+        SoundManager::Effect("boo");
+    } else {
+        selNum = k;
+        SoundManager::Effect("cur");
+    }
+    DrawUpdate_Main();
+}
+
+void MemberChangeWindowManager::DrawUpdate_Main() {
+    const PlayerState* player = Player();
+    const MemberRoster::MainButtons b =
+        player ? MemberRoster::MainSheet(player->GetCd(), selNum) : MemberRoster::MainButtons{};
+    Enable(bt_main_change, b.change);
+    Caption(bt_main_change, b.changeCaption);
+    Enable(bt_main_release, b.release);
+    if (core.menus) core.menus->HighlightOnly(selNum);
+}
+
+void MemberChangeWindowManager::ActChange() {
+    if (GetState() != MemberChangeState::MAIN || selNum < 0) return;
+    Place(sheet_main, WindowCore::kParked);
+    Place(sheet_select, WindowCore::kShown);
+    core.state = static_cast<int>(MemberChangeState::SELECT);
+    DrawUpdate_select();
+    SoundManager::Effect("pi");
+}
+
+void MemberChangeWindowManager::ActMcsCancel() {
+    Place(sheet_main, WindowCore::kShown);
+    Place(sheet_select, WindowCore::kParked);
+    core.state = WindowCore::MAIN;
+    DrawUpdate_Main();
+    SoundManager::Effect("cancel");
+}
+
+void MemberChangeWindowManager::DrawUpdate_select() {
+    const PlayerState* player = Player();
+    if (!player) return;
+    const std::vector<CharaDef>& roster = Roster();
+    const MemberRoster::Progress progress = MemberRoster::Progress::Of(*player);
+    const PlayerState::Party& party = player->GetCd();
+    for (int k = 0; k < kRows; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const MemberRoster::Row row = MemberRoster::RowOf(roster, page * kRows + k, party, selNum, progress);
+        if (cPanel[i]) cPanel[i]->SetActive(row.on);
+        if (!row.on) continue;
+        if (text_cdetail[i]) text_cdetail[i]->text = row.text;
+        Enable(bt_skill[i], row.skill);
+        Enable(bt_release[i], row.join);
+        Caption(bt_release[i], row.joinCaption);
+    }
+    if (text_mcs_info) text_mcs_info->text = MemberRoster::PageLine(page, static_cast<int>(roster.size()));
+}
+
+void MemberChangeWindowManager::PlusPage() {
+    page = MemberRoster::NextPage(page, RosterCount());
+    DrawUpdate_select();
     SoundManager::Effect("cur");
-    ShowSelection();
+}
+
+void MemberChangeWindowManager::MinusPage() {
+    page = MemberRoster::PrevPage(page, RosterCount());
+    DrawUpdate_select();
+    SoundManager::Effect("cur");
+}
+
+void MemberChangeWindowManager::ActDecideMemberChange(int k) {
+    PlayerState* player = Player();
+    if (GetState() != MemberChangeState::SELECT || !player || selNum < 0 || selNum >= PlayerState::kPartySize) return;
+    const int n = page * kRows + k;
+    const MemberRoster::Row row =
+        MemberRoster::RowOf(Roster(), n, player->GetCd(), selNum, MemberRoster::Progress::Of(*player));
+    if (k < 0 || k >= kRows || !row.join) return;
+    MemberRoster::Join(player->GetCd(selNum), n);
+    if (StatusVisualManager* panel = core.menus ? core.menus->PanelAt(selNum) : nullptr) {
+        panel->UpdateFace();
+        panel->ActTalk(TalkKind::SUBSC);
+        panel->UpdateAll();
+    }
+    ActMcsCancel();
+    SoundManager::Effect("achieve");
+}
+
+void MemberChangeWindowManager::ActRelease() {
+    PlayerState* player = Player();
+    if (GetState() != MemberChangeState::MAIN || !player) return;
+    if (!MemberRoster::MainSheet(player->GetCd(), selNum).release) return;
+    PartyMember& member = player->GetCd(selNum);
+    if (MemberRoster::IsHeldByCurse(member)) {
+        RefuseCursed(selNum);
+        DrawUpdate_Main();
+        SoundManager::Effect("boo");
+        return;
+    }
+    const int slot = selNum;
+    MemberRoster::Release(member);
+    if (StatusVisualManager* panel = core.menus ? core.menus->PanelAt(slot) : nullptr) panel->UpdateFace();
+    selNum = -1;
+    DrawUpdate_Main();
+    SoundManager::Effect("miss");
+}
+
+void MemberChangeWindowManager::ActUskillView(int k) {
+    const PlayerState* player = Player();
+    if (GetState() != MemberChangeState::SELECT || !player || k < 0 || k >= kRows) return;
+    const int n = page * kRows + k;
+    if (!MemberRoster::RowOf(Roster(), n, player->GetCd(), selNum, MemberRoster::Progress::Of(*player)).skill) return;
+    if (core.menus) core.menus->Open_UskillInMemberChange(n);
+    SoundManager::Effect("pi");
 }
 
 void MemberChangeWindowManager::SetCloseWindow() { core.state = WindowCore::WAIT; }

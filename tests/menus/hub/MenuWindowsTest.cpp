@@ -109,7 +109,7 @@ TEST(MenuWindows, EachCloseButtonPressedClosesItsWindowThroughTheHub) {
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
         {MenuWindows::kWarehouse, FacilityFrontLayout::kWarehouseClose, [](MenusManager& m) { m.Open_Warehouse(); },
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
-        {MenuWindows::kMemberChange, MenuWindows::kCloseButton, [](MenusManager& m) { m.Open_MemberChange(); },
+        {MenuWindows::kMemberChange, "sheet_main/bt_main_cancel", [](MenusManager& m) { m.Open_MemberChange(); },
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
         {MenuWindows::kForge, "sheet_main/bt_close", [](MenusManager& m) { m.Open_ForgeWindow(); },
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
