@@ -16,31 +16,33 @@
 namespace {
 
 constexpr glm::vec2 kSize{940.0f, 380.0f};
-constexpr glm::vec2 kMainAt{0.0f, 148.0f};
-constexpr glm::vec2 kMainSize{880.0f, 52.0f};
+// Two title lines a little closer than the font's own.
+constexpr glm::vec2 kMainAt{0.0f, 150.0f};
+constexpr glm::vec2 kMainSize{880.0f, 64.0f};
+constexpr float kMainLineSpacing = 0.85f;
 
 // The list: six rows of one skill name each.
-constexpr glm::vec2 kListAt{-265.0f, -8.0f};
-constexpr glm::vec2 kListSize{380.0f, 264.0f};
-constexpr glm::vec2 kPanelSize{352.0f, 38.0f};
-constexpr float kPanelTop = 105.0f;
-constexpr float kPanelPitch = 42.0f;
+constexpr glm::vec2 kListAt{-265.0f, -12.0f};
+constexpr glm::vec2 kListSize{380.0f, 244.0f};
+constexpr glm::vec2 kPanelSize{352.0f, 36.0f};
+constexpr float kPanelTop = 100.0f;
+constexpr float kPanelPitch = 40.0f;
 constexpr glm::vec2 kPanelTextSize{328.0f, 30.0f};
 
 // The page controls under the list.
-constexpr float kPageY = -162.0f;
+constexpr float kPageY = -160.0f;
 constexpr glm::vec2 kPagePrevAt{-400.0f, kPageY};
 constexpr glm::vec2 kPageAt{-265.0f, kPageY};
 constexpr glm::vec2 kPageNextAt{-130.0f, kPageY};
-constexpr glm::vec2 kPageButtonSize{80.0f, 36.0f};
-constexpr glm::vec2 kPageSize{150.0f, 36.0f};
+constexpr glm::vec2 kPageButtonSize{80.0f, 44.0f};
+constexpr glm::vec2 kPageSize{150.0f, 44.0f};
 
 // The description on the right, the close button under it.
-constexpr glm::vec2 kDetailAt{200.0f, -8.0f};
-constexpr glm::vec2 kDetailSize{520.0f, 264.0f};
-constexpr glm::vec2 kDetailTextSize{488.0f, 236.0f};
+constexpr glm::vec2 kDetailAt{200.0f, -12.0f};
+constexpr glm::vec2 kDetailSize{520.0f, 244.0f};
+constexpr glm::vec2 kDetailTextSize{488.0f, 216.0f};
 constexpr glm::vec2 kCloseAt{380.0f, kPageY};
-constexpr glm::vec2 kCloseSize{150.0f, 36.0f};
+constexpr glm::vec2 kCloseSize{150.0f, 44.0f};
 
 }  // namespace
 
@@ -49,6 +51,7 @@ PSkillWindowManager& PSkillWindowLayout::Build(MenusManager& hub, const char* na
 
     engine::Text& main = WindowSkin::Label(window, kMain, "", kMainAt, kMainSize, WindowSkin::kTextSize,
                                            engine::TextAnchor::MiddleCenter);
+    main.lineSpacing = kMainLineSpacing;
     engine::SceneObject& list = WindowSkin::Frame(window, kList, kListAt, kListSize, true).Object();
     engine::Image* panels[PSkillWindowManager::kPanels]{};
     for (int i = 0; i < PSkillWindowManager::kPanels; ++i) {

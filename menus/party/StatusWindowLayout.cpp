@@ -17,34 +17,41 @@ namespace {
 // The item window's size at the hub's centre: its lower edge stays above the party panels.
 constexpr glm::vec2 kSize{940.0f, 380.0f};
 
-// The left column: six lines of values, the hint, then three buttons.
-constexpr float kLeftX = -310.0f;
-constexpr glm::vec2 kBaseAt{kLeftX + 5.0f, 104.0f};
-constexpr glm::vec2 kBaseSize{290.0f, 148.0f};
-constexpr glm::vec2 kInfoAt{kLeftX, 0.0f};
-constexpr glm::vec2 kInfoSize{300.0f, 62.0f};
-constexpr glm::vec2 kInfoTextSize{280.0f, 52.0f};
-constexpr glm::vec2 kLeftButtonSize{260.0f, 40.0f};
-constexpr float kPSkillY = -60.0f;
-constexpr float kUSkillY = -106.0f;
-constexpr float kCloseY = -152.0f;
+// Lines a little closer than the font's own, so that seven values and four equipment lines fit.
+constexpr float kLineSpacing = 0.8f;
 
-// The right column: three boxes of four lines, the buttons in a column at each box's right.
+// The left column: seven lines of values, the hint, then three buttons.
+constexpr float kLeftX = -310.0f;
+constexpr glm::vec2 kBaseAt{kLeftX + 5.0f, 85.0f};
+constexpr glm::vec2 kBaseSize{290.0f, 194.0f};
+constexpr glm::vec2 kInfoAt{kLeftX, -36.0f};
+constexpr glm::vec2 kInfoSize{300.0f, 36.0f};
+constexpr glm::vec2 kInfoTextSize{280.0f, 30.0f};
+constexpr glm::vec2 kLeftButtonSize{260.0f, 38.0f};
+constexpr float kPSkillY = -80.0f;
+constexpr float kUSkillY = -122.0f;
+constexpr float kCloseY = -164.0f;
+
+// The right column: three boxes of four lines, each with its buttons in two rows at its right.
 constexpr float kBoxX = 154.0f;
 constexpr glm::vec2 kBoxSize{616.0f, 116.0f};
 constexpr float kBoxY[] = {122.0f, 2.0f, -118.0f};
-constexpr glm::vec2 kEquipTextAt{-72.0f, 0.0f};
-constexpr glm::vec2 kEquipTextSize{440.0f, 100.0f};
-constexpr float kEquipButtonX = 226.0f;
-constexpr glm::vec2 kEquipButtonSize{136.0f, 32.0f};
-constexpr float kEquipButtonY[] = {35.0f, 0.0f, -35.0f};
+constexpr glm::vec2 kEquipTextAt{-89.0f, 0.0f};
+constexpr glm::vec2 kEquipTextSize{414.0f, 112.0f};
+constexpr glm::vec2 kDetailButtonAt{169.0f, 26.0f};
+constexpr glm::vec2 kReleaseButtonAt{257.0f, 26.0f};
+constexpr glm::vec2 kSmallButtonSize{82.0f, 46.0f};
+constexpr glm::vec2 kCustomButtonAt{213.0f, -26.0f};
+constexpr glm::vec2 kCustomButtonSize{170.0f, 46.0f};
 
-// The detail box: the name, the heading and up to nine memories, the back button below.
-constexpr glm::vec2 kDetailSize{640.0f, 360.0f};
-constexpr glm::vec2 kDetailTextAt{0.0f, 32.0f};
-constexpr glm::vec2 kDetailTextSize{580.0f, 270.0f};
-constexpr glm::vec2 kDetailCloseAt{0.0f, -145.0f};
-constexpr glm::vec2 kDetailCloseSize{160.0f, 40.0f};
+// The detail box covers the whole window, on a backing that hides what lies under it: the
+// name, the heading and up to nine memories, the back button below.
+constexpr engine::Color kDetailBacking{0.04f, 0.05f, 0.1f, 1.0f};
+constexpr glm::vec2 kDetailBackingSize{924.0f, 364.0f};
+constexpr glm::vec2 kDetailTextAt{0.0f, 22.0f};
+constexpr glm::vec2 kDetailTextSize{860.0f, 310.0f};
+constexpr glm::vec2 kDetailCloseAt{370.0f, -152.0f};
+constexpr glm::vec2 kDetailCloseSize{150.0f, 44.0f};
 
 }  // namespace
 
@@ -52,6 +59,7 @@ StatusWindowManager& StatusWindowLayout::Build(MenusManager& hub, const char* na
     engine::SceneObject& window = WindowSkin::Frame(hub.Object(), name, WindowCore::kParked, kSize).Object();
 
     engine::Text& base = WindowSkin::Label(window, kBase, "", kBaseAt, kBaseSize);
+    base.lineSpacing = kLineSpacing;
     engine::SceneObject& info = WindowSkin::Frame(window, kInfo, kInfoAt, kInfoSize, true).Object();
     WindowSkin::Label(info, kInfoText, kHint, {0.0f, 0.0f}, kInfoTextSize, WindowSkin::kTextSize,
                       engine::TextAnchor::MiddleCenter);
@@ -70,13 +78,17 @@ StatusWindowManager& StatusWindowLayout::Build(MenusManager& hub, const char* na
         engine::SceneObject& box = WindowSkin::Frame(window, EquipBox(i), {kBoxX, kBoxY[i]}, kBoxSize, true).Object();
         Slot& s = slots[i];
         s.text = &WindowSkin::Label(box, EquipText(i), "", kEquipTextAt, kEquipTextSize);
-        s.detail = &WindowSkin::Button(box, DetailButton(i), "詳細", {kEquipButtonX, kEquipButtonY[0]}, kEquipButtonSize);
-        s.release = &WindowSkin::Button(box, ReleaseButton(i), "外す", {kEquipButtonX, kEquipButtonY[1]}, kEquipButtonSize);
-        s.custom = &WindowSkin::Button(box, CustomButton(i), "カスタム", {kEquipButtonX, kEquipButtonY[2]}, kEquipButtonSize);
+        s.text->lineSpacing = kLineSpacing;
+        s.detail = &WindowSkin::Button(box, DetailButton(i), "詳細", kDetailButtonAt, kSmallButtonSize);
+        s.release = &WindowSkin::Button(box, ReleaseButton(i), "外す", kReleaseButtonAt, kSmallButtonSize);
+        s.custom = &WindowSkin::Button(box, CustomButton(i), "カスタム", kCustomButtonAt, kCustomButtonSize);
     }
 
-    engine::SceneObject& detail = WindowSkin::Frame(window, kDetailBox, {0.0f, 0.0f}, kDetailSize, true).Object();
+    engine::SceneObject& detail = WindowSkin::Element(window, kDetailBox, {0.0f, 0.0f}, kDetailBackingSize);
+    detail.AddComponent<engine::Image>().color = kDetailBacking;
+    WindowSkin::Frame(detail, "frame", {0.0f, 0.0f}, kSize, true);
     engine::Text& detailText = WindowSkin::Label(detail, kDetailText, "", kDetailTextAt, kDetailTextSize);
+    detailText.lineSpacing = kLineSpacing;
     Bt_default& detailClose = WindowSkin::Button(detail, kDetailClose, "戻る", kDetailCloseAt, kDetailCloseSize);
     detail.SetActive(false);
 

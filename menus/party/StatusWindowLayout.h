@@ -32,7 +32,7 @@ public:
     static constexpr const char* kDetailBox = "go_window_eqdetail";
     static constexpr const char* kDetailText = "text_eqdetail";
     static constexpr const char* kDetailClose = "bt_eqdetail_close";
-    static constexpr const char* kHint = "パネルをタッチすると\nそのメンバーを表示";
+    static constexpr const char* kHint = "パネルをタッチで切替";
 
     // The box of equipment slot i, and the names of its text and buttons.
     static std::string EquipBox(int i) { return "go_equip" + std::to_string(i); }
