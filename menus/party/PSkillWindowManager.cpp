@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/data/CharaDef.h"
 #include "core/data/GameDataLookup.h"
 #include "core/data/MemoryDef.h"
-#include "core/data/CharaDef.h"
 #include "core/player/PartyMember.h"
 #include "core/player/PlayerState.h"
 #include "core/services/ComponentFinder.h"

@@ -139,5 +139,6 @@ void StatusWindowManager::ActCustom(int i) {
 }
 
 void StatusWindowManager::UpdateOnesPSkill() {
-    if (core.menus && HoldsCharacter(core.menus->Player(), selcnum)) core.menus->Player().GetCd(selcnum).RebuildSkills();
+    if (core.menus && HoldsCharacter(core.menus->Player(), selcnum))
+        core.menus->Player().GetCd(selcnum).RebuildSkills();
 }

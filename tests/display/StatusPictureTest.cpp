@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "DungeonInWindow.h"
 #include "core/player/ItemInstance.h"
 #include "core/player/PartyMember.h"
 #include "menus/hub/MenusManager.h"
@@ -15,7 +16,6 @@
 #include "menus/party/PSkillWindowManager.h"
 #include "menus/party/StatusWindowManager.h"
 #include "support/TestAssets.h"
-#include "DungeonInWindow.h"
 
 namespace {
 
