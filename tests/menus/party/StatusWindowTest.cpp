@@ -273,10 +273,11 @@ TEST(PSkillWindow, SixSkillsAPageWrappingBothWaysWithTheSelectedPositionKept) {
                                                                          PSkillWindowLayout::Panel(c.touch))));
         }
         w.Heard();
-        for (const char* step = c.pages; *step; ++step)
+        for (const char* step = c.pages; *step; ++step) {
             ASSERT_TRUE(w.driver.Press(StatusWorld::In(
                 MenuWindows::kPSkill, *step == '+' ? PSkillWindowLayout::kPageNext : PSkillWindowLayout::kPagePrev)));
-        EXPECT_EQ(w.Heard(), Heard(std::string(c.pages).size(), "cur"));
+            EXPECT_EQ(w.Heard(), Heard{"cur"});
+        }
         EXPECT_EQ(window.text_page->text, c.pageText);
         EXPECT_EQ(window.selnum, c.touch);
         int shown = 0;
