@@ -16,10 +16,10 @@
 #include "menus/kit/Bt_default.h"
 #include "menus/kit/WindowCore.h"
 #include "menus/kit/WindowSkin.h"
-#include "menus/party/CustomEquipManager.h"
+#include "menus/party/CustomEquipLayout.h"
 #include "menus/party/MemberChangeLayout.h"
-#include "menus/party/PSkillWindowManager.h"
-#include "menus/party/StatusWindowManager.h"
+#include "menus/party/PSkillWindowLayout.h"
+#include "menus/party/StatusWindowLayout.h"
 #include "menus/party/USkillWindowManager.h"
 #include "menus/settings/SystemWindowManger.h"
 
@@ -59,12 +59,9 @@ MenusManager& MenuWindows::Build(engine::SceneObject& canvas, PlayerState* playe
     hub.wim = messageBox;
 
     ItemWindowLayout::Build(hub, kItem);
-    Window(hub, kCustomEquip, "カスタム装備", [](MenusManager& m) { m.Close_CustomEquipWindow(); })
-        .AddComponent<CustomEquipManager>();
-    Window(hub, kStatus, "ステータス", [](MenusManager& m) { m.Close_StatusWindow(); })
-        .AddComponent<StatusWindowManager>();
-    Window(hub, kPSkill, "パッシブスキル", [](MenusManager& m) { m.Close_PSkillWindow(); })
-        .AddComponent<PSkillWindowManager>();
+    CustomEquipLayout::Build(hub, kCustomEquip);
+    StatusWindowLayout::Build(hub, kStatus);
+    PSkillWindowLayout::Build(hub, kPSkill);
     Window(hub, kUSkill, "ユニークスキル", [](MenusManager& m) { m.Close_USkillWindow(); })
         .AddComponent<USkillWindowManager>();
 

@@ -2,7 +2,27 @@
 
 #include "core/player/PlayerState.h"
 #include "core/services/SoundManager.h"
+#include "dungeon/panels/StatusVisualManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "menus/hub/MenusManager.h"
+#include "menus/kit/Bt_default.h"
+#include "menus/party/EquipRelease.h"
+#include "menus/party/StatusText.h"
+
+namespace {
+
+bool ValidSlot(int i) { return i >= 0 && i < StatusWindowManager::kSlots; }
+
+bool HoldsCharacter(PlayerState& player, int slot) {
+    return slot >= 0 && slot < PlayerState::kPartySize && player.GetCd(slot).IsPresent();
+}
+
+void Show(Bt_default* button, bool shown) {
+    if (button) button->SetVisible(shown);
+}
+
+}  // namespace
 
 void StatusWindowManager::OnCreate() {
     core.Create(*this);
@@ -18,33 +38,107 @@ void StatusWindowManager::SetAppear() {
     MenusManager& menus = *core.menus;
     PlayerState& player = menus.Player();
     onBattle = player.IsOnBattle();
-    if (!player.GetCd(menus.SelCharaNum).IsPresent()) {
+    if (!HoldsCharacter(player, menus.SelCharaNum)) {
         for (int i = 0; i < PlayerState::kPartySize; ++i) {
-            if (!player.GetCd(i).IsPresent()) continue;
+            if (!HoldsCharacter(player, i)) continue;
             menus.SelCharaNum = i;
             selcnum = i;
             break;
         }
     }
+    if (window_stinfo) window_stinfo->SetActive(!onBattle);
     UpdateStatus();
 }
 
-void StatusWindowManager::SetHide() { core.Hide(); }
+void StatusWindowManager::SetHide() {
+    core.Hide();
+    CloseEquipDetail();
+}
 
 void StatusWindowManager::SetSelCnum(int k) {
     if (GetState() != StatusWindowState::MAIN || onBattle || !core.menus) return;
     core.menus->SelCharaNum = k;
     selcnum = k;
+    CloseEquipDetail();
     UpdateStatus();
     SoundManager::Effect("cur");
 }
 
 void StatusWindowManager::UpdateStatus() {
     if (!core.menus) return;
-    selcnum = core.menus->SelCharaNum;
-    core.menus->HighlightOnly(selcnum);
+    MenusManager& menus = *core.menus;
+    selcnum = menus.SelCharaNum;
+    CloseEquipDetail();
+    PlayerState& player = menus.Player();
+    if (!HoldsCharacter(player, selcnum)) {
+        // Left as they were: a slot without a character has nothing to show.
+        if (text_base) text_base->SetEnabled(false);
+    } else {
+        PartyMember& member = player.GetCd(selcnum);
+        if (text_base) {
+            text_base->SetEnabled(true);
+            text_base->text = StatusText::Base(member);
+        }
+        for (int i = 0; i < kSlots; ++i) {
+            const std::size_t n = static_cast<std::size_t>(i);
+            ItemInstance& item = member.GetEquip()[n];
+            if (text_equip[n]) text_equip[n]->text = StatusText::Equip(i, item);
+            const StatusText::Buttons shown = StatusText::EquipButtons(item, onBattle, member.GetHp());
+            Show(bt_eqdetail[n], shown.detail);
+            Show(bt_eqrelease[n], shown.release);
+            Show(bt_eqcustom[n], shown.custom);
+        }
+    }
+    menus.HighlightOnly(selcnum);
+}
+
+void StatusWindowManager::OpenEquipDetail(int i) {
+    if (!core.menus || !ValidSlot(i)) return;
+    PlayerState& player = core.menus->Player();
+    if (!HoldsCharacter(player, selcnum)) return;
+    ItemInstance& item = player.GetCd(selcnum).GetEquip()[static_cast<std::size_t>(i)];
+    if (item.IsEmpty()) return;
+    if (text_eqdetail) text_eqdetail->text = StatusText::Detail(item);
+    if (go_window_eqdetail) go_window_eqdetail->SetActive(true);
+    SoundManager::Effect("pi");
+}
+
+void StatusWindowManager::CloseEquipDetail() {
+    if (go_window_eqdetail) go_window_eqdetail->SetActive(false);
+}
+
+void StatusWindowManager::ReleaseEquip(int i) {
+    if (!core.menus || !ValidSlot(i)) return;
+    MenusManager& menus = *core.menus;
+    PlayerState& player = menus.Player();
+    if (!HoldsCharacter(player, selcnum)) return;
+    PartyMember& member = player.GetCd(selcnum);
+    // The button's rule holds for every caller: nothing comes off in battle or at 0 HP.
+    if (!StatusText::EquipButtons(member.GetEquip()[static_cast<std::size_t>(i)], onBattle, member.GetHp()).release)
+        return;
+    const int shown = selcnum;
+    const EquipRelease::Outcome out = EquipRelease::TakeOff(player, shown, i);
+    SoundManager::Effect(out.sound);
+    menus.Close_StatusWindow(out.message, kReleaseSeconds);
+    if (StatusVisualManager* panel = menus.PanelAt(shown)) panel->UpdateAll();
+}
+
+void StatusWindowManager::ActCustom(int i) {
+    if (!core.menus || !ValidSlot(i)) return;
+    MenusManager& menus = *core.menus;
+    PlayerState& player = menus.Player();
+    if (!HoldsCharacter(player, selcnum)) return;
+    PartyMember& member = player.GetCd(selcnum);
+    ItemInstance& item = member.GetEquip()[static_cast<std::size_t>(i)];
+    // No customising in battle (as in the item window) or at 0 HP.
+    if (!StatusText::EquipButtons(item, onBattle, member.GetHp()).custom) return;
+    menus.CustomEquipKeep = &item;
+    menus.Open_CustomEquipWindowInStatus();
+    menus.DeleteHLsvm();
+    SoundManager::Effect("box");
 }
 
 void StatusWindowManager::UpdateOnesPSkill() {
-    if (core.menus) core.menus->Player().GetCd(selcnum).RebuildSkills();
+    if (core.menus && HoldsCharacter(core.menus->Player(), selcnum))
+        core.menus->Player().GetCd(selcnum).RebuildSkills();
 }
