@@ -21,6 +21,7 @@
 #include "core/services/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/res/AudioClip.h"
+#include "engine/res/AudioClips.h"
 #include "engine/res/Resources.h"
 #include "support/HeadlessDriver.h"
 #include "support/SilentWav.h"
@@ -38,6 +39,8 @@ public:
         auto roots = engine::Resources::Current().Roots();
         roots.insert(roots.begin(), soundRoot_);
         engine::Resources::Current().SetRoots(roots);
+        // Clips an earlier world of this process left in the cache would stand in for these.
+        engine::AudioClips::UnloadUnused();
         data.Load(MasterDataFiles::FromFolder(TORMINAZ_SOURCE_ASSETS));
         SaveData::Configure(driver.DataDir(), "Qev");
         state = std::make_unique<PlayerState>(SaveData::Store(), PlayerState::Definitions::Of(data));
