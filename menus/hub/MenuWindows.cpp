@@ -20,7 +20,7 @@
 #include "menus/party/MemberChangeWindowManager.h"
 #include "menus/party/PSkillWindowManager.h"
 #include "menus/party/StatusWindowManager.h"
-#include "menus/party/USkillWindowManager.h"
+#include "menus/party/USkillWindowLayout.h"
 #include "menus/settings/SystemWindowManger.h"
 
 namespace {
@@ -65,8 +65,7 @@ MenusManager& MenuWindows::Build(engine::SceneObject& canvas, PlayerState* playe
         .AddComponent<StatusWindowManager>();
     Window(hub, kPSkill, "パッシブスキル", [](MenusManager& m) { m.Close_PSkillWindow(); })
         .AddComponent<PSkillWindowManager>();
-    Window(hub, kUSkill, "ユニークスキル", [](MenusManager& m) { m.Close_USkillWindow(); })
-        .AddComponent<USkillWindowManager>();
+    USkillWindowLayout::Build(hub, kUSkill);
 
     engine::SceneObject& system = Window(hub, kSystem, "設定", [](MenusManager& m) { m.Close_System(); }, -kButtonGap);
     WindowSkin::Bind(WindowSkin::Button(system, kGameEndButton, "ゲーム終了", {kButtonGap, kButtonRow}), hub,
