@@ -20,7 +20,7 @@
 #include "menus/party/MemberChangeLayout.h"
 #include "menus/party/PSkillWindowLayout.h"
 #include "menus/party/StatusWindowLayout.h"
-#include "menus/party/USkillWindowManager.h"
+#include "menus/party/USkillWindowLayout.h"
 #include "menus/settings/SystemWindowManger.h"
 
 namespace {
@@ -62,8 +62,7 @@ MenusManager& MenuWindows::Build(engine::SceneObject& canvas, PlayerState* playe
     CustomEquipLayout::Build(hub, kCustomEquip);
     StatusWindowLayout::Build(hub, kStatus);
     PSkillWindowLayout::Build(hub, kPSkill);
-    Window(hub, kUSkill, "ユニークスキル", [](MenusManager& m) { m.Close_USkillWindow(); })
-        .AddComponent<USkillWindowManager>();
+    USkillWindowLayout::Build(hub, kUSkill);
 
     engine::SceneObject& system = Window(hub, kSystem, "設定", [](MenusManager& m) { m.Close_System(); }, -kButtonGap);
     WindowSkin::Bind(WindowSkin::Button(system, kGameEndButton, "ゲーム終了", {kButtonGap, kButtonRow}), hub,
