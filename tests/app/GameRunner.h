@@ -262,9 +262,11 @@ inline std::string HomeToFloorOne() {
     return s + "waitfor 1F 900\n" + kWalking;
 }
 
-// Ends the game from the settings while walking, which writes the whole save.
-inline std::string QuitFromSettings() {
-    return "press メニュー\nwaitfor 設定\npress 設定\nwaitfor ゲーム終了\npress ゲーム終了\nwaitfor はい\npress はい\n";
+// Ends the game from the settings while walking, which writes the whole save. The menu stays
+// open once a window opened from it has closed, and after a battle: then it is not opened again.
+inline std::string QuitFromSettings(bool menuOpen = false) {
+    return std::string(menuOpen ? "" : "press メニュー\n") +
+           "waitfor 設定\npress 設定\nwaitfor ゲーム終了\npress ゲーム終了\nwaitfor はい\npress はい\n";
 }
 
 // A new game in that folder played until the party walks on floor 1, then ended from the
