@@ -31,12 +31,11 @@ void Show(Bt_default* button, bool shown) {
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < PlayerState::kPartySize; }
 
-// The effects' host on the hub's scene, with the window's floating numbers, else the item
-// window's (the scene gives its number pool to that one).
+// The effects' host on the hub's scene, with the item window's floating numbers (the scene
+// gives its number pool to that one).
 ItemEffectSceneHost HostOf(const USkillWindowManager& window) {
     MenusManager* menus = window.core.menus;
-    HPTexManager* numbers = window.hpTex ? window.hpTex : (menus && menus->iwm ? menus->iwm->hpTex : nullptr);
-    return ItemEffectSceneHost(menus, numbers, nullptr);
+    return ItemEffectSceneHost(menus, menus && menus->iwm ? menus->iwm->hpTex : nullptr, nullptr);
 }
 
 }  // namespace
