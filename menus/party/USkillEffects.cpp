@@ -22,16 +22,16 @@ constexpr const char* kAidOwner = "pinkzelbra";
 bool ValidSlot(int slot) { return slot >= 0 && slot < PlayerState::kPartySize; }
 bool ValidSkill(int k) { return k >= 0 && k < PartyMember::kSkillCount; }
 
-const SkillDef* SkillOf(const CharaDef* chara, int k) {
-    return chara && ValidSkill(k) ? &chara->GetSkills()[static_cast<std::size_t>(k)] : nullptr;
-}
-
 }  // namespace
 
 USkillEffects::USkillEffects(PlayerState& player, const GameDataLookup& data, ItemEffectHost& host)
     : player_(player), data_(data), host_(host) {}
 
 // ---------------------------------------------------------------- the list
+
+const SkillDef* USkillEffects::SkillOf(const CharaDef* chara, int k) {
+    return chara && ValidSkill(k) ? &chara->GetSkills()[static_cast<std::size_t>(k)] : nullptr;
+}
 
 const char* USkillEffects::UseLabel(SkillUse use) {
     switch (use) {

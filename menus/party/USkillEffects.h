@@ -30,6 +30,8 @@ public:
 
     USkillEffects(PlayerState& player, const GameDataLookup& data, ItemEffectHost& host);
 
+    // Skill k (0..2) of the character; none for no character or k out of range.
+    static const SkillDef* SkillOf(const CharaDef* chara, int k);
     static const char* UseLabel(SkillUse use);
     static const char* TargetLabel(SkillTarget target);
     // The list text of one skill with `count` uses left (shown in red below 1).

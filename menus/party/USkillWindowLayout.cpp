@@ -7,7 +7,6 @@
 #include <cstddef>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/hub/MenusManager.h"
 #include "menus/kit/Bt_default.h"

@@ -29,22 +29,13 @@ void Show(Bt_default* button, bool shown) {
     if (button) button->SetVisible(shown);
 }
 
-const SkillDef* SkillOf(const CharaDef* chara, int k) {
-    return chara && k >= 0 && k < kSkills ? &chara->GetSkills()[static_cast<std::size_t>(k)] : nullptr;
-}
-
-const CharaDef* CharaOf(const PartyMember& member) {
-    return member.IsPresent() ? GameDataLookup::Current().GetCharaAt(member.GetCnum()) : nullptr;
-}
-
 bool ValidSlot(int slot) { return slot >= 0 && slot < PlayerState::kPartySize; }
 
-// The effects' host on the hub's scene, with the window's floating numbers, else the item
-// window's (the scene gives its number pool to that one).
+// The effects' host on the hub's scene, with the item window's floating numbers (the scene
+// gives its number pool to that one).
 ItemEffectSceneHost HostOf(const USkillWindowManager& window) {
     MenusManager* menus = window.core.menus;
-    HPTexManager* numbers = window.hpTex ? window.hpTex : (menus && menus->iwm ? menus->iwm->hpTex : nullptr);
-    return ItemEffectSceneHost(menus, numbers, nullptr);
+    return ItemEffectSceneHost(menus, menus && menus->iwm ? menus->iwm->hpTex : nullptr, nullptr);
 }
 
 }  // namespace
@@ -78,14 +69,14 @@ void USkillWindowManager::SetHide() { core.Hide(); }
 void USkillWindowManager::UpdateUSkillsView(int k) {
     PlayerState* player = Player();
     const PartyMember* member = player && ValidSlot(selCnum) ? &player->GetCd(selCnum) : nullptr;
-    const CharaDef* chara = k == -1 ? (member ? CharaOf(*member) : nullptr) : GameDataLookup::Current().GetCharaAt(k);
+    const CharaDef* chara = k == -1 ? (member ? member->GetCharaDef() : nullptr) : GameDataLookup::Current().GetCharaAt(k);
     std::string upper = chara ? chara->GetFullName() : std::string();
     upper += "の固有スキル一覧";
     SetText(text_upper, upper);
     const bool inDungeon = player && !player->IsHome();
     for (int i = 0; i < kSkills; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        const SkillDef* skill = SkillOf(chara, i);
+        const SkillDef* skill = USkillEffects::SkillOf(chara, i);
         Bt_default* use = bt_uskill_use[at];
         if (use) use->SetText(kUse);
         if (!skill) {
@@ -106,7 +97,7 @@ void USkillWindowManager::SetSelNum(int k) {
     if (!core.menus || !player || !ValidSlot(selCnum) || k < 0 || k >= kSkills) return;
     MenusManager& menus = *core.menus;
     PartyMember& m = player->GetCd(selCnum);
-    const SkillDef* skill = SkillOf(CharaOf(m), k);
+    const SkillDef* skill = USkillEffects::SkillOf(m.GetCharaDef(), k);
     if (!skill) return;
 
     if (GetState() == USkillWindowState::SELECT_ALLYONE) {

@@ -12,7 +12,6 @@ namespace engine {
 class Text;
 }  // namespace engine
 class Bt_default;
-class HPTexManager;
 class PlayerState;
 
 class USkillWindowManager : public engine::Component {
@@ -42,8 +41,6 @@ public:
     std::array<Bt_default*, 3> bt_uskill_use{};
     Bt_default* bt_close = nullptr;
     bool comeMemberChange = false;
-    // The scene's floating numbers, for the heals; the item window's when unset.
-    HPTexManager* hpTex = nullptr;
 
     USkillWindowState GetState() const { return static_cast<USkillWindowState>(core.state); }
     // -1: the skills of the member in `SelCharaNum`; otherwise the roster character of that
