@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "menus/hub/MenusManager.h"
 #include "menus/item/ItemEffectHost.h"
+#include "RecordingEffectHost.h"
 #include "menus/item/ItemEffects.h"
 #include "menus/item/ItemWindowManager.h"
 #include "menus/kit/Window_info.h"
@@ -33,53 +34,7 @@
 
 namespace {
 
-std::string Line(std::initializer_list<std::string> parts) {
-    std::string line;
-    for (const std::string& part : parts) {
-        if (!line.empty()) line += ' ';
-        line += part;
-    }
-    return line;
-}
-
-std::string KindName(TalkKind kind) {
-    switch (kind) {
-        case TalkKind::EAT_PLUS: return "EAT_PLUS";
-        case TalkKind::EAT_MINUS: return "EAT_MINUS";
-        case TalkKind::EAT_EVEN: return "EAT_EVEN";
-        case TalkKind::DISC_USE: return "DISC_USE";
-        default: return std::to_string(static_cast<int>(kind));
-    }
-}
-
-std::string ColorName(engine::Color color) {
-    if (color == engine::Color{0.0f, 1.0f, 0.0f, 1.0f}) return "green";
-    if (color == engine::Color{1.0f, 0.0f, 0.0f, 1.0f}) return "red";
-    return "other";
-}
-
-// Writes down every request, one line each.
-class RecordingHost final : public ItemEffectHost {
-public:
-    void Talk(int slot, TalkKind kind) override { calls.push_back(Line({"talk", std::to_string(slot), KindName(kind)})); }
-    void FloatingNumber(const std::string& text, int slot, engine::Color color) override {
-        calls.push_back(Line({"number", text, std::to_string(slot), ColorName(color)}));
-    }
-    void DamageAnimation(int slot) override { calls.push_back(Line({"dmg", std::to_string(slot)})); }
-    void RefreshPanel(int slot) override { calls.push_back(Line({"refresh", std::to_string(slot)})); }
-    void Sound(const std::string& name) override { calls.push_back(Line({"sound", name})); }
-    void OpenMiniMap(bool open) override { calls.push_back(open ? "minimap open" : "minimap closed"); }
-    void PutItemsOnMap(int count, bool show) override {
-        calls.push_back(Line({"items", std::to_string(count), show ? "shown" : "hidden"}));
-    }
-    void UpdateMap() override { calls.push_back("update map"); }
-    void StartEncounter(bool boss) override { calls.push_back(boss ? "encounter boss" : "encounter"); }
-    void WarpToStair() override { calls.push_back("warp stair"); }
-    void WarpToRandom() override { calls.push_back("warp random"); }
-    void BackToHome(bool talk) override { calls.push_back(talk ? "home talking" : "home"); }
-
-    std::vector<std::string> calls;
-};
+using RecordingHost = RecordingEffectHost;
 
 // The shipped tables with some foods of the tests' own in front of them.
 class ExtraFoods final : public GameDataLookup {
@@ -418,7 +373,7 @@ TEST_F(ItemEffectsTest, CreaterPutsTwoOrThreeItemsOnTheMap) {
     for (const int count : {2, 3}) {
         draws.Expect(2, 4, count);
         EXPECT_EQ(effects.Disc(Item("creater"), nullptr), "マップのどこかにアイテムが出現した！");
-        EXPECT_EQ(Calls(), (std::vector<std::string>{Line({"items", std::to_string(count), "shown"}), "update map",
+        EXPECT_EQ(Calls(), (std::vector<std::string>{RecordingHost::Line({"items", std::to_string(count), "shown"}), "update map",
                                                      "sound disc", "talk 0 DISC_USE"}));
     }
     EXPECT_EQ(draws.Remaining(), 0u);

@@ -15,49 +15,13 @@
 #include "core/player/PartyMember.h"
 #include "core/player/PlayerContext.h"
 #include "menus/item/ItemEffectHost.h"
+#include "../item/RecordingEffectHost.h"
 #include "menus/party/USkillEffects.h"
 #include "support/HeadlessDriver.h"
 
 namespace {
 
-std::string TalkName(TalkKind kind) {
-    switch (kind) {
-        case TalkKind::SKILL_A: return "SKILL_A";
-        case TalkKind::SKILL_B: return "SKILL_B";
-        case TalkKind::SKILL_C: return "SKILL_C";
-        case TalkKind::RECEIVE_HEAL: return "RECEIVE_HEAL";
-        default: return std::to_string(static_cast<int>(kind));
-    }
-}
-
-// Writes down every request, one line each.
-class RecordingHost final : public ItemEffectHost {
-public:
-    void Talk(int slot, TalkKind kind) override { Add("talk " + std::to_string(slot) + " " + TalkName(kind)); }
-    void FloatingNumber(const std::string& text, int slot, engine::Color color) override {
-        std::string line = "number ";
-        line += text;
-        line += " ";
-        line += std::to_string(slot);
-        line += color == engine::Color{0.0f, 1.0f, 0.0f, 1.0f} ? " green" : " other";
-        Add(line);
-    }
-    void DamageAnimation(int slot) override { Add("dmg " + std::to_string(slot)); }
-    void RefreshPanel(int slot) override { Add("refresh " + std::to_string(slot)); }
-    void Sound(const std::string& name) override { Add("sound " + name); }
-    void OpenMiniMap(bool open) override { Add(open ? "minimap open" : "minimap closed"); }
-    void PutItemsOnMap(int, bool) override { Add("items"); }
-    void UpdateMap() override { Add("update map"); }
-    void StartEncounter(bool boss) override { Add(boss ? "encounter boss" : "encounter"); }
-    void WarpToStair() override { Add("warp stair"); }
-    void WarpToRandom() override { Add("warp random"); }
-    void BackToHome(bool) override { Add("home"); }
-
-    std::vector<std::string> calls;
-
-private:
-    void Add(std::string line) { calls.push_back(std::move(line)); }
-};
+using RecordingHost = RecordingEffectHost;
 
 class USkillEffectsTest : public ::testing::Test {
 public:
