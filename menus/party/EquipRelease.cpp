@@ -31,7 +31,6 @@ EquipRelease::Outcome EquipRelease::TakeOff(PlayerState& player, int member, int
     copy.CopyFrom(item);
     player.PlusItem(copy, false);
     m.Unequip(k);
-    out.done = true;
     out.sound = "box";
     return out;
 }

@@ -9,7 +9,6 @@ class PlayerState;
 class EquipRelease {
 public:
     struct Outcome {
-        bool done = false;
         std::string message;
         const char* sound = "boo";
     };

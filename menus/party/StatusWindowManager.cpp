@@ -41,8 +41,7 @@ void StatusWindowManager::SetAppear() {
     if (!HoldsCharacter(player, menus.SelCharaNum)) {
         for (int i = 0; i < PlayerState::kPartySize; ++i) {
             if (!HoldsCharacter(player, i)) continue;
-            menus.SelCharaNum = i;
-            selcnum = i;
+            menus.SelCharaNum = i;  // the redraw takes `selcnum` from it
             break;
         }
     }
@@ -57,9 +56,8 @@ void StatusWindowManager::SetHide() {
 
 void StatusWindowManager::SetSelCnum(int k) {
     if (GetState() != StatusWindowState::MAIN || onBattle || !core.menus) return;
+    // The redraw takes `selcnum` from the hub and closes the detail box.
     core.menus->SelCharaNum = k;
-    selcnum = k;
-    CloseEquipDetail();
     UpdateStatus();
     SoundManager::Effect("cur");
 }
@@ -69,12 +67,12 @@ void StatusWindowManager::UpdateStatus() {
     MenusManager& menus = *core.menus;
     selcnum = menus.SelCharaNum;
     CloseEquipDetail();
-    PlayerState& player = menus.Player();
-    if (!HoldsCharacter(player, selcnum)) {
+    PartyMember* shown = Shown();
+    if (!shown) {
         // Left as they were: a slot without a character has nothing to show.
         if (text_base) text_base->SetEnabled(false);
     } else {
-        PartyMember& member = player.GetCd(selcnum);
+        PartyMember& member = *shown;
         if (text_base) {
             text_base->SetEnabled(true);
             text_base->text = StatusText::Base(member);
@@ -93,10 +91,9 @@ void StatusWindowManager::UpdateStatus() {
 }
 
 void StatusWindowManager::OpenEquipDetail(int i) {
-    if (!core.menus || !ValidSlot(i)) return;
-    PlayerState& player = core.menus->Player();
-    if (!HoldsCharacter(player, selcnum)) return;
-    ItemInstance& item = player.GetCd(selcnum).GetEquip()[static_cast<std::size_t>(i)];
+    PartyMember* member = Shown();
+    if (!member || !ValidSlot(i)) return;
+    ItemInstance& item = member->GetEquip()[static_cast<std::size_t>(i)];
     if (item.IsEmpty()) return;
     if (text_eqdetail) text_eqdetail->text = StatusText::Detail(item);
     if (go_window_eqdetail) go_window_eqdetail->SetActive(true);
@@ -108,30 +105,26 @@ void StatusWindowManager::CloseEquipDetail() {
 }
 
 void StatusWindowManager::ReleaseEquip(int i) {
-    if (!core.menus || !ValidSlot(i)) return;
-    MenusManager& menus = *core.menus;
-    PlayerState& player = menus.Player();
-    if (!HoldsCharacter(player, selcnum)) return;
-    PartyMember& member = player.GetCd(selcnum);
+    PartyMember* member = Shown();
+    if (!member || !ValidSlot(i)) return;
     // The button's rule holds for every caller: nothing comes off in battle or at 0 HP.
-    if (!StatusText::EquipButtons(member.GetEquip()[static_cast<std::size_t>(i)], onBattle, member.GetHp()).release)
+    if (!StatusText::EquipButtons(member->GetEquip()[static_cast<std::size_t>(i)], onBattle, member->GetHp()).release)
         return;
+    MenusManager& menus = *core.menus;
     const int shown = selcnum;
-    const EquipRelease::Outcome out = EquipRelease::TakeOff(player, shown, i);
+    const EquipRelease::Outcome out = EquipRelease::TakeOff(menus.Player(), shown, i);
     SoundManager::Effect(out.sound);
     menus.Close_StatusWindow(out.message, kReleaseSeconds);
     if (StatusVisualManager* panel = menus.PanelAt(shown)) panel->UpdateAll();
 }
 
 void StatusWindowManager::ActCustom(int i) {
-    if (!core.menus || !ValidSlot(i)) return;
-    MenusManager& menus = *core.menus;
-    PlayerState& player = menus.Player();
-    if (!HoldsCharacter(player, selcnum)) return;
-    PartyMember& member = player.GetCd(selcnum);
-    ItemInstance& item = member.GetEquip()[static_cast<std::size_t>(i)];
+    PartyMember* member = Shown();
+    if (!member || !ValidSlot(i)) return;
+    ItemInstance& item = member->GetEquip()[static_cast<std::size_t>(i)];
     // No customising in battle (as in the item window) or at 0 HP.
-    if (!StatusText::EquipButtons(item, onBattle, member.GetHp()).custom) return;
+    if (!StatusText::EquipButtons(item, onBattle, member->GetHp()).custom) return;
+    MenusManager& menus = *core.menus;
     menus.CustomEquipKeep = &item;
     menus.Open_CustomEquipWindowInStatus();
     menus.DeleteHLsvm();
@@ -139,6 +132,10 @@ void StatusWindowManager::ActCustom(int i) {
 }
 
 void StatusWindowManager::UpdateOnesPSkill() {
-    if (core.menus && HoldsCharacter(core.menus->Player(), selcnum))
-        core.menus->Player().GetCd(selcnum).RebuildSkills();
+    if (PartyMember* member = Shown()) member->RebuildSkills();
+}
+
+PartyMember* StatusWindowManager::Shown() const {
+    if (!core.menus || !HoldsCharacter(core.menus->Player(), selcnum)) return nullptr;
+    return &core.menus->Player().GetCd(selcnum);
 }

@@ -12,6 +12,7 @@ class SceneObject;
 class Text;
 }  // namespace engine
 class Bt_default;
+class PartyMember;
 
 class StatusWindowManager : public engine::Component {
 public:
@@ -61,4 +62,8 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+
+private:
+    // The member in `selcnum`; none without a hub or when the slot holds no character.
+    PartyMember* Shown() const;
 };
