@@ -116,6 +116,8 @@ public:
     // ---- portrait taps and small operations ----
     void SetSelCharaNum(int slot);
     void DeleteHLsvm();
+    // Whether that party slot holds a character (false for a slot outside the party).
+    bool SlotHoldsCharacter(int slot) const;
     // The party panel of that slot; none for an unset panel or a slot outside the party.
     StatusVisualManager* PanelAt(int slot) const;
     // Highlights the party panel of that slot and no other (none for a slot outside the party).
@@ -137,7 +139,6 @@ private:
     // A closing message in the scene's message box, closing itself after that many seconds.
     void Message(const std::string& text, int seconds);
     void ClearCustomKeep();
-    bool SlotHoldsCharacter(int slot) const;
     // Every item-window opener: the mode, the keep fields cleared or kept, the window of the
     // mode parked, the item window shown, START and "pi".
     void OpenItemWindow(ItemWindowMode mode, bool clearKeep);

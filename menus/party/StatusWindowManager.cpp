@@ -14,10 +14,6 @@ namespace {
 
 bool ValidSlot(int i) { return i >= 0 && i < StatusWindowManager::kSlots; }
 
-bool HoldsCharacter(PlayerState& player, int slot) {
-    return slot >= 0 && slot < PlayerState::kPartySize && player.GetCd(slot).IsPresent();
-}
-
 void Show(Bt_default* button, bool shown) {
     if (button) button->SetVisible(shown);
 }
@@ -36,11 +32,10 @@ void StatusWindowManager::SetAppear() {
     core.Appear();
     if (!core.menus) return;
     MenusManager& menus = *core.menus;
-    PlayerState& player = menus.Player();
-    onBattle = player.IsOnBattle();
-    if (!HoldsCharacter(player, menus.SelCharaNum)) {
+    onBattle = menus.Player().IsOnBattle();
+    if (!menus.SlotHoldsCharacter(menus.SelCharaNum)) {
         for (int i = 0; i < PlayerState::kPartySize; ++i) {
-            if (!HoldsCharacter(player, i)) continue;
+            if (!menus.SlotHoldsCharacter(i)) continue;
             menus.SelCharaNum = i;  // the redraw takes `selcnum` from it
             break;
         }
@@ -136,6 +131,6 @@ void StatusWindowManager::UpdateOnesPSkill() {
 }
 
 PartyMember* StatusWindowManager::Shown() const {
-    if (!core.menus || !HoldsCharacter(core.menus->Player(), selcnum)) return nullptr;
+    if (!core.menus || !core.menus->SlotHoldsCharacter(selcnum)) return nullptr;
     return &core.menus->Player().GetCd(selcnum);
 }
