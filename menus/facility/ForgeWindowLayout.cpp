@@ -18,7 +18,7 @@ namespace {
 
 // The main sheet stands at the hub's centre, as the item window does; its lower edge stays
 // above the party panels.
-constexpr glm::vec2 kMainSize{940.0f, 380.0f};
+constexpr glm::vec2 kMainSize = WindowSkin::kLargeWindow;
 constexpr glm::vec2 kTitleAt{0.0f, 150.0f};
 constexpr glm::vec2 kTitleSize{400.0f, 50.0f};
 

@@ -18,7 +18,7 @@
 namespace {
 
 // The window stands at the hub's centre; its lower edge stays above the party panels.
-constexpr glm::vec2 kSize{940.0f, 380.0f};
+constexpr glm::vec2 kSize = WindowSkin::kLargeWindow;
 
 // Left half: the eight rows (centred at 170 - 40 i in WindowBag) and the page row under them.
 constexpr float kListX = -235.0f;

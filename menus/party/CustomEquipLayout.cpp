@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr glm::vec2 kSize{940.0f, 380.0f};
+constexpr glm::vec2 kSize = WindowSkin::kLargeWindow;
 constexpr glm::vec2 kMainAt{0.0f, 150.0f};
 constexpr glm::vec2 kMainSize{880.0f, 48.0f};
 constexpr glm::vec2 kHintAt{0.0f, 108.0f};

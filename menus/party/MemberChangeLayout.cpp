@@ -17,7 +17,7 @@
 namespace {
 
 // The window takes the item window's place at the hub's centre, above the party panels.
-constexpr glm::vec2 kWindowSize{940.0f, 380.0f};
+constexpr glm::vec2 kWindowSize = WindowSkin::kLargeWindow;
 
 // The party sheet: smaller, so that the panels under it catch the eye.
 constexpr glm::vec2 kMainSize{760.0f, 250.0f};
@@ -30,7 +30,7 @@ constexpr glm::vec2 kMainButtonSize{210.0f, 56.0f};
 constexpr float kMainButtonGap = 240.0f;
 
 // The roster sheet: rows of four lines (name, two of description, the unlock note) on the left.
-constexpr glm::vec2 kSelectSize{940.0f, 380.0f};
+constexpr glm::vec2 kSelectSize = WindowSkin::kLargeWindow;
 constexpr glm::vec2 kRowSize{770.0f, 116.0f};
 constexpr float kRowX = -77.0f;
 constexpr float kRowPitch = 122.0f;

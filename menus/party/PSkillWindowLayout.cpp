@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr glm::vec2 kSize{940.0f, 380.0f};
+constexpr glm::vec2 kSize = WindowSkin::kLargeWindow;
 // Two title lines a little closer than the font's own.
 constexpr glm::vec2 kMainAt{0.0f, 150.0f};
 constexpr glm::vec2 kMainSize{880.0f, 64.0f};

@@ -15,7 +15,7 @@
 namespace {
 
 // The item window's size at the hub's centre: its lower edge stays above the party panels.
-constexpr glm::vec2 kSize{940.0f, 380.0f};
+constexpr glm::vec2 kSize = WindowSkin::kLargeWindow;
 
 // Lines a little closer than the font's own, so that seven values and four equipment lines fit.
 constexpr float kLineSpacing = 0.8f;
