@@ -38,8 +38,8 @@ PlayerState* MemberChangeWindowManager::Player() const {
     return core.menus ? &core.menus->Player() : MasterPlayerData::StateOr(nullptr);
 }
 
+// The scene's tables, else the master game data's, else those installed for the lookups.
 const MasterDataTables* MemberChangeWindowManager::Tables() const {
-    if (data) return data;
     if (core.menus && core.menus->GetScm()) return &core.menus->GetScm()->Data();
     if (const MasterGameData* master = MasterGameData::Find()) return master;
     return dynamic_cast<const MasterDataTables*>(&GameDataLookup::Current());
