@@ -86,6 +86,8 @@ private:
     // The roster; empty without tables.
     const std::vector<CharaDef>& Roster() const;
     int RosterCount() const;
+    // Roster row k (0..2) of the page shown, as the roster sheet draws it; off for any other k.
+    MemberRoster::Row RowAt(const PlayerState& player, int k) const;
     // Shakes the panel of slot k and has its member refuse: the slot is unpicked.
     void RefuseCursed(int k);
     static void Place(engine::RectTransform* sheet, glm::vec2 at);
