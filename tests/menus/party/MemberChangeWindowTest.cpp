@@ -173,9 +173,12 @@ TEST(MemberChangeWindow, ReleaseKeepsOneMemberAndACurseHoldsOnlyTheActive) {
     w.hub->Open_MemberChange();
     w.Heard();
 
-    // An active member in cursed equipment cannot be picked: the panel shakes, "boo".
+    // An active member in cursed equipment cannot be picked: the panel shakes, the member
+    // refuses, "boo".
+    ASSERT_TRUE(w.hub->svm[2]->text_talk->text.empty());
     w.hub->SetSelCharaNum(2);
     EXPECT_TRUE(w.Shaken(2));
+    EXPECT_FALSE(w.hub->svm[2]->text_talk->text.empty());
     EXPECT_EQ(w.mc.selNum, -1);
     EXPECT_FALSE(MemberWorld::Enabled(w.mc.bt_main_change));
     EXPECT_EQ(w.Heard(), Heard{"boo"});
