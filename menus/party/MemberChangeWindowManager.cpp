@@ -38,8 +38,8 @@ PlayerState* MemberChangeWindowManager::Player() const {
     return core.menus ? &core.menus->Player() : MasterPlayerData::StateOr(nullptr);
 }
 
+// The scene's tables, else the master game data's, else those installed for the lookups.
 const MasterDataTables* MemberChangeWindowManager::Tables() const {
-    if (data) return data;
     if (core.menus && core.menus->GetScm()) return &core.menus->GetScm()->Data();
     if (const MasterGameData* master = MasterGameData::Find()) return master;
     return dynamic_cast<const MasterDataTables*>(&GameDataLookup::Current());
@@ -52,6 +52,11 @@ const std::vector<CharaDef>& MemberChangeWindowManager::Roster() const {
 }
 
 int MemberChangeWindowManager::RosterCount() const { return static_cast<int>(Roster().size()); }
+
+MemberRoster::Row MemberChangeWindowManager::RowAt(const PlayerState& player, int k) const {
+    if (k < 0 || k >= kRows) return {};
+    return MemberRoster::RowOf(Roster(), page * kRows + k, player.GetCd(), selNum, MemberRoster::Progress::Of(player));
+}
 
 void MemberChangeWindowManager::Place(engine::RectTransform* sheet, glm::vec2 at) {
     if (sheet) sheet->SetLocalPosition(at);
@@ -172,11 +177,8 @@ void MemberChangeWindowManager::MinusPage() {
 void MemberChangeWindowManager::ActDecideMemberChange(int k) {
     PlayerState* player = Player();
     if (GetState() != MemberChangeState::SELECT || !player || selNum < 0 || selNum >= PlayerState::kPartySize) return;
-    const int n = page * kRows + k;
-    const MemberRoster::Row row =
-        MemberRoster::RowOf(Roster(), n, player->GetCd(), selNum, MemberRoster::Progress::Of(*player));
-    if (k < 0 || k >= kRows || !row.join) return;
-    MemberRoster::Join(player->GetCd(selNum), n);
+    if (!RowAt(*player, k).join) return;
+    MemberRoster::Join(player->GetCd(selNum), page * kRows + k);
     if (StatusVisualManager* panel = core.menus ? core.menus->PanelAt(selNum) : nullptr) {
         panel->UpdateFace();
         panel->ActTalk(TalkKind::SUBSC);
@@ -207,10 +209,8 @@ void MemberChangeWindowManager::ActRelease() {
 
 void MemberChangeWindowManager::ActUskillView(int k) {
     const PlayerState* player = Player();
-    if (GetState() != MemberChangeState::SELECT || !player || k < 0 || k >= kRows) return;
-    const int n = page * kRows + k;
-    if (!MemberRoster::RowOf(Roster(), n, player->GetCd(), selNum, MemberRoster::Progress::Of(*player)).skill) return;
-    if (core.menus) core.menus->Open_UskillInMemberChange(n);
+    if (GetState() != MemberChangeState::SELECT || !player || !RowAt(*player, k).skill) return;
+    if (core.menus) core.menus->Open_UskillInMemberChange(page * kRows + k);
     SoundManager::Effect("pi");
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "menus/kit/WindowCore.h"
+#include "menus/party/MemberRoster.h"
 
 namespace engine {
 class RectTransform;
@@ -16,7 +17,6 @@ class Text;
 class Bt_default;
 class CharaDef;
 class MasterDataTables;
-class PlayerState;
 
 class MemberChangeWindowManager : public engine::Component {
 public:
@@ -26,7 +26,7 @@ public:
         HIDE = WindowCore::HIDE,
         SELECT,
     };
-    static constexpr int kRows = 3;
+    static constexpr int kRows = MemberRoster::kRows;
 
     // The state, the hub, the window's rectangle and its hidden count.
     WindowCore core;
@@ -44,8 +44,6 @@ public:
     std::array<Bt_default*, kRows> bt_release{};
     // The party slot picked, -1 none.
     int selNum = -1;
-    // The tables whose characters make the roster; none: the scene's, else those in use.
-    const MasterDataTables* data = nullptr;
 
     MemberChangeState GetState() const { return static_cast<MemberChangeState>(core.state); }
     // The main sheet with no slot picked; the roster page stays where it was.
@@ -88,6 +86,8 @@ private:
     // The roster; empty without tables.
     const std::vector<CharaDef>& Roster() const;
     int RosterCount() const;
+    // Roster row k (0..2) of the page shown, as the roster sheet draws it; off for any other k.
+    MemberRoster::Row RowAt(const PlayerState& player, int k) const;
     // Shakes the panel of slot k and has its member refuse: the slot is unpicked.
     void RefuseCursed(int k);
     static void Place(engine::RectTransform* sheet, glm::vec2 at);

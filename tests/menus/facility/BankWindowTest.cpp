@@ -21,9 +21,7 @@ class BankWorld : public HubWorld {
 public:
     BankWorld() : HubWorld({"pi", "spot", "cancel", "cur", "money", "boo"}) { bank = hub->bwm; }
 
-    static std::string Path(const std::string& control) {
-        return std::string("Canvas/") + MenuWindows::kObjectName + "/" + MenuWindows::kBank + "/" + control;
-    }
+    static std::string Path(const std::string& control) { return WindowPath(MenuWindows::kBank, control); }
     static std::string PanelPath(int k, const char* control) { return Path(L::kPanels[k]).append("/").append(control); }
     bool Press(const std::string& control) { return driver.Press(Path(control)); }
     bool PressPanel(int k, const char* control) { return driver.Press(PanelPath(k, control)); }

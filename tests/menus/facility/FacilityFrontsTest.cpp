@@ -22,14 +22,6 @@ namespace {
 using Hub = MenusManager;
 using F = FacilityFrontLayout;
 
-std::string PathOf(const char* window, const char* control) {
-    return std::string("Canvas/") + MenuWindows::kObjectName + "/" + window + "/" + control;
-}
-
-bool Shows(const WindowCore& window) {
-    return window.Is(WindowCore::MAIN) && HubWorld::IsOn(window) && HubWorld::Position(window) == WindowCore::kShown;
-}
-
 }  // namespace
 
 TEST(FacilityFronts, TheShopAndTheBankNameTheHomeBaseOrTheirDungeonBranch) {
@@ -55,7 +47,7 @@ TEST(FacilityFronts, TheShopAndTheBankNameTheHomeBaseOrTheirDungeonBranch) {
             w.state->GetDataPD().SetNowFloor(floor);
             c.open(*w.hub);
             w.driver.RunFrames(1);
-            EXPECT_EQ(w.driver.TextOf(PathOf(c.window, c.title)), floor == -1 ? c.home : c.branch);
+            EXPECT_EQ(w.driver.TextOf(HubWorld::WindowPath(c.window, c.title)), floor == -1 ? c.home : c.branch);
             c.close(*w.hub);
         }
     }
@@ -89,25 +81,25 @@ TEST(FacilityFronts, EachDoorwayOpensTheItemWindowInItsModeAndItsCloseReturnsToT
         w.state->GetDataPD().SetNowFloor(3);
         c.open(hub);
         w.driver.RunFrames(1);
-        ASSERT_TRUE(w.driver.Press(PathOf(c.window, c.button)));
+        ASSERT_TRUE(w.driver.Press(HubWorld::WindowPath(c.window, c.button)));
         EXPECT_EQ(hub.state, MenuWindowKind::ITEM);
         EXPECT_EQ(hub.iwtype, c.mode);
-        EXPECT_TRUE(Shows(hub.iwm->core));
+        EXPECT_TRUE(HubWorld::Shows(hub.iwm->core));
         WindowCore& front = c.front(hub);
         EXPECT_EQ(front.state, c.frontWhileAway);
         EXPECT_EQ(HubWorld::Position(front), WindowCore::kParked);
         w.driver.RunFrames(WindowCore::kHiddenFrames + 1);
         EXPECT_EQ(HubWorld::IsOn(front), c.frontWhileAway == WindowCore::WAIT);
 
-        ASSERT_TRUE(w.driver.Press(PathOf(MenuWindows::kItem, ItemWindowLayout::kClose)));
-        EXPECT_TRUE(Shows(front));
+        ASSERT_TRUE(w.driver.Press(HubWorld::WindowPath(MenuWindows::kItem, ItemWindowLayout::kClose)));
+        EXPECT_TRUE(HubWorld::Shows(front));
         EXPECT_FALSE(hub.iwm->core.Is(WindowCore::MAIN));
         EXPECT_EQ(hub.state, c.window == MenuWindows::kShop ? MenuWindowKind::SHOP : MenuWindowKind::WAREHOUSE);
         if (c.window == MenuWindows::kShop) {
             EXPECT_EQ(hub.shwm->text_shop_main->text, ShopWindowManager::kTitleDungeon);
         }
         // The front takes presses again.
-        ASSERT_TRUE(w.driver.Press(PathOf(c.window, c.button)));
+        ASSERT_TRUE(w.driver.Press(HubWorld::WindowPath(c.window, c.button)));
         EXPECT_EQ(hub.iwtype, c.mode);
     }
 }
@@ -118,18 +110,18 @@ TEST(FacilityFronts, ClosingTheWarehouseFrontStoresTheWarehouseAtOnce) {
     const auto stored = [](int i) { return SaveData::GetClass(PlayerSaveKeys::Warehouse(i), ItemInstance()).GetId(); };
     hub.Open_Warehouse();
     w.driver.RunFrames(1);
-    EXPECT_EQ(w.driver.TextOf(PathOf(MenuWindows::kWarehouse, F::kWarehouseTitle)),
+    EXPECT_EQ(w.driver.TextOf(HubWorld::WindowPath(MenuWindows::kWarehouse, F::kWarehouseTitle)),
               "倉庫\nアイテムを預けたり引き出したりできます");
     // A deposit through the item window, and back to the front.
     w.state->GetBag()[0] = ItemInstance("cookie", 0);
-    ASSERT_TRUE(w.driver.Press(PathOf(MenuWindows::kWarehouse, F::kDeposit)));
+    ASSERT_TRUE(w.driver.Press(HubWorld::WindowPath(MenuWindows::kWarehouse, F::kDeposit)));
     w.state->GetWareHouse()[0] = w.state->GetBag()[0];
     w.state->GetBag()[0] = ItemInstance();
-    ASSERT_TRUE(w.driver.Press(PathOf(MenuWindows::kItem, ItemWindowLayout::kClose)));
+    ASSERT_TRUE(w.driver.Press(HubWorld::WindowPath(MenuWindows::kItem, ItemWindowLayout::kClose)));
     ASSERT_NE(stored(0), "cookie");  // not yet: the item window's close comes back to the front
     w.Heard();
 
-    ASSERT_TRUE(w.driver.Press(PathOf(MenuWindows::kWarehouse, F::kWarehouseClose)));
+    ASSERT_TRUE(w.driver.Press(HubWorld::WindowPath(MenuWindows::kWarehouse, F::kWarehouseClose)));
     EXPECT_EQ(stored(0), "cookie");
     EXPECT_EQ(hub.state, MenuWindowKind::NONE);
     EXPECT_TRUE(hub.whwm->core.Is(WindowCore::HIDE));

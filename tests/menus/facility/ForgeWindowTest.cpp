@@ -51,8 +51,7 @@ public:
 
     // The path of a control on one of the forge's sheets.
     static std::string OnSheet(const char* sheet, const char* control) {
-        std::string path = std::string("Canvas/") + MenuWindows::kObjectName + "/" + MenuWindows::kForge + "/";
-        return path.append(sheet).append("/").append(control);
+        return WindowPath(MenuWindows::kForge, sheet, control);
     }
     static std::string Main(const char* control) { return OnSheet(Layout::kSheetMain, control); }
     static std::string Info(const char* control) { return OnSheet(Layout::kSheetInfo, control); }
@@ -62,7 +61,6 @@ public:
         return driver.TextOf(path.append("/").append(text)).value_or("(none)");
     }
     std::string Message() const { return wim->IsOpen() && wim->text ? wim->text->text : std::string(); }
-    static bool Enabled(const Bt_default* button) { return button && button->button && button->button->interactable; }
 
     // In the item window: the row of that very bag slot, then its "選択".
     void ChooseInItemWindow(const ItemInstance& slot) {
@@ -70,10 +68,10 @@ public:
         for (std::size_t k = 0; k < items.listIndices.size(); ++k) {
             if (&items.source[static_cast<std::size_t>(items.listIndices[k])] != &slot) continue;
             ASSERT_LT(k, static_cast<std::size_t>(ItemWindowManager::kRows)) << "the test keeps to the first page";
-            const std::string window = std::string("Canvas/") + MenuWindows::kObjectName + "/" + MenuWindows::kItem;
-            ASSERT_TRUE(driver.Press(window + "/" + ItemWindowLayout::kRows + "/Row" + std::to_string(k)));
+            const std::string row = std::string("Row").append(std::to_string(k));
+            ASSERT_TRUE(driver.Press(WindowPath(MenuWindows::kItem, ItemWindowLayout::kRows, row)));
             ASSERT_EQ(items.bt_acts[0]->caption->text, "選択");
-            ASSERT_TRUE(driver.Press(window + "/" + ItemWindowLayout::kActs[0]));
+            ASSERT_TRUE(driver.Press(WindowPath(MenuWindows::kItem, ItemWindowLayout::kActs[0])));
             return;
         }
         FAIL() << "the item is not listed";
@@ -231,7 +229,7 @@ TEST(ForgeWindow, ThePicksAndSheetsThroughTheWindowsLife) {
     EXPECT_EQ(w.forge.GetState(), State::HIDE);
     EXPECT_EQ(w.forge.baseItem, nullptr);
     EXPECT_EQ(w.forge.materialItem, nullptr);
-    for (StatusVisualManager* panel : w.hub->svm) EXPECT_FALSE(panel->img_highlight->IsEnabled());
+    EXPECT_EQ(w.Lit(), std::vector<bool>(3, false));
     EXPECT_TRUE(w.problems.empty()) << w.problems.front();
 }
 

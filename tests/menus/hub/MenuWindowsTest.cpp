@@ -43,12 +43,6 @@ const Window kWindows[] = {
     {MenuWindows::kVekkel, [](MenusManager& m) { return m.vcwm ? &m.vcwm->core : nullptr; }},
 };
 
-std::string PathOf(const char* window, const char* control = nullptr) {
-    std::string path = std::string("Canvas/") + MenuWindows::kObjectName + "/" + window;
-    if (control) path.append("/").append(control);
-    return path;
-}
-
 }  // namespace
 
 TEST(MenuWindows, TheHubTakesItsTwelveWindowsAtStartAndEachGoesOffOnItsSixtyFirstFrame) {
@@ -57,14 +51,16 @@ TEST(MenuWindows, TheHubTakesItsTwelveWindowsAtStartAndEachGoesOffOnItsSixtyFirs
         SCOPED_TRACE(window.name);
         WindowCore* core = window.core(*w.hub);
         ASSERT_NE(core, nullptr);
-        EXPECT_EQ(&core->rect->Object(), w.driver.Find(PathOf(window.name)));
+        EXPECT_EQ(&core->rect->Object(), w.driver.Find(HubWorld::WindowPath(window.name)));
         EXPECT_EQ(core->menus, w.hub);
         EXPECT_EQ(HubWorld::Position(*core), WindowCore::kParked);
     }
     w.driver.RunFrames(59);
-    for (const Window& window : kWindows) EXPECT_TRUE(w.driver.IsActive(PathOf(window.name))) << window.name;
+    for (const Window& window : kWindows)
+        EXPECT_TRUE(w.driver.IsActive(HubWorld::WindowPath(window.name))) << window.name;
     w.driver.RunFrames(1);
-    for (const Window& window : kWindows) EXPECT_FALSE(w.driver.IsActive(PathOf(window.name))) << window.name;
+    for (const Window& window : kWindows)
+        EXPECT_FALSE(w.driver.IsActive(HubWorld::WindowPath(window.name))) << window.name;
     EXPECT_TRUE(w.problems.empty()) << w.problems.front();
 }
 
@@ -124,7 +120,7 @@ TEST(MenuWindows, EachCloseButtonPressedClosesItsWindowThroughTheHub) {
         c.open(*w.hub);
         w.Heard();
         w.hub->notif = MenuNotice::NONE;
-        ASSERT_TRUE(w.driver.Press(PathOf(c.window, c.button)));
+        ASSERT_TRUE(w.driver.Press(HubWorld::WindowPath(c.window, c.button)));
         EXPECT_EQ(w.hub->state, c.after);
         EXPECT_EQ(w.hub->notif, c.notice);
         // Press ran the frame: the effect has started on its source.
@@ -132,7 +128,7 @@ TEST(MenuWindows, EachCloseButtonPressedClosesItsWindowThroughTheHub) {
         for (engine::AudioSource* source : w.sound->seSources)
             if (source->IsPlaying()) heard.push_back(source->clip->name);
         EXPECT_EQ(heard, c.heard);
-        EXPECT_EQ(w.driver.Find(PathOf(c.window))->GetComponent<engine::RectTransform>()->LocalPosition(),
+        EXPECT_EQ(w.driver.Find(HubWorld::WindowPath(c.window))->GetComponent<engine::RectTransform>()->LocalPosition(),
                   WindowCore::kParked);
     }
 }

@@ -35,10 +35,6 @@ using Heard = std::vector<std::string>;
 const Heard kSilence{};
 const Heard kCancel{"cancel"};
 
-bool Shows(const WindowCore& window) {
-    return window.Is(WindowCore::MAIN) && HubWorld::IsOn(window) && HubWorld::Position(window) == WindowCore::kShown;
-}
-
 }  // namespace
 
 TEST(MenusManager, ACloserWhileAnotherWindowIsInFrontHidesNothingPostsNothingAndIsSilent) {
@@ -118,8 +114,8 @@ TEST(MenusManager, ACloserWhileAnotherWindowIsInFrontHidesNothingPostsNothingAnd
         c.close(hub);
         EXPECT_EQ(hub.state, front);
         EXPECT_EQ(hub.notif, MenuNotice::NONE);
-        EXPECT_TRUE(Shows(c.own(hub)));
-        EXPECT_TRUE(Shows(settings ? hub.bwm->core : hub.sywm->core));
+        EXPECT_TRUE(HubWorld::Shows(c.own(hub)));
+        EXPECT_TRUE(HubWorld::Shows(settings ? hub.bwm->core : hub.sywm->core));
         EXPECT_FALSE(w.wim->IsOpen());
         EXPECT_EQ(w.Heard(), kSilence);
     }
@@ -203,7 +199,7 @@ TEST(MenusManager, ClosingTheItemWindowReturnsToTheWindowOfItsMode) {
         EXPECT_EQ(w.Heard(), c.heard);
         EXPECT_TRUE(hub.iwm->core.Is(WindowCore::HIDE));
         if (WindowCore* back = c.back(hub)) {
-            EXPECT_TRUE(Shows(*back));
+            EXPECT_TRUE(HubWorld::Shows(*back));
         }
         EXPECT_EQ(hub.fwm->baseItem, base);
         EXPECT_EQ(hub.shwm->text_shop_main->text, c.next == MenuWindowKind::SHOP ? ShopWindowManager::kTitleHome : "");
@@ -239,7 +235,7 @@ TEST(MenusManager, TheUniqueSkillWindowClosesBackToWhereItWasOpenedFrom) {
     hub.Close_USkillWindow();
     EXPECT_EQ(hub.state, MenuWindowKind::STATUS);
     EXPECT_EQ(hub.notif, MenuNotice::NONE);
-    EXPECT_TRUE(Shows(hub.stwm->core));
+    EXPECT_TRUE(HubWorld::Shows(hub.stwm->core));
     EXPECT_TRUE(hub.uswm->core.Is(WindowCore::HIDE));
     EXPECT_TRUE(hub.mcwm->core.Is(WindowCore::HIDE));
     EXPECT_EQ(w.Heard(), kCancel);
@@ -261,7 +257,7 @@ TEST(MenusManager, CustomisingFromTheStatusWindowHealsTheShownMemberOnlyAtHome) 
         hub.Close_CustomEquipWindow();
         EXPECT_EQ(hub.state, MenuWindowKind::STATUS);
         EXPECT_FALSE(hub.comingStatus);
-        EXPECT_TRUE(Shows(hub.stwm->core));
+        EXPECT_TRUE(HubWorld::Shows(hub.stwm->core));
         EXPECT_TRUE(hub.cem->core.Is(WindowCore::HIDE));
         EXPECT_EQ(w.state->GetCd(1).GetHp(), home ? w.state->GetCd(1).GetMaxHp() : 1);
         EXPECT_EQ(w.state->GetCd(0).GetHp(), 1);
@@ -286,7 +282,7 @@ TEST(MenusManager, CustomisingFromTheBagReturnsToTheBagWithNothingKept) {
     EXPECT_EQ(hub.iwtype, ItemWindowMode::BAG);
     EXPECT_FALSE(hub.CustomEquipKeep);
     EXPECT_EQ(hub.CustomSlotNumKeep, -1);
-    EXPECT_TRUE(Shows(hub.iwm->core));
+    EXPECT_TRUE(HubWorld::Shows(hub.iwm->core));
     EXPECT_EQ(w.Heard(), kCancel);
 }
 
@@ -334,21 +330,16 @@ TEST(MenusManager, PortraitTapsReachTheWindowInFrontOnlyForSlotsItTakes) {
 TEST(MenusManager, TheShownMemberAloneIsHighlightedUntilTheWindowCloses) {
     HubWorld w;
     Hub& hub = *w.hub;
-    auto lit = [&hub] {
-        std::vector<bool> on;
-        for (StatusVisualManager* panel : hub.svm) on.push_back(panel->img_highlight->IsEnabled());
-        return on;
-    };
     hub.Open_StatusWindow();
     hub.SetSelCharaNum(1);
-    EXPECT_EQ(lit(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(w.Lit(), (std::vector<bool>{false, true, false}));
     hub.SetSelCharaNum(2);
-    EXPECT_EQ(lit(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(w.Lit(), (std::vector<bool>{false, false, true}));
     hub.Close_StatusWindow();
-    EXPECT_EQ(lit(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(w.Lit(), (std::vector<bool>{false, false, false}));
     hub.Open_MemberChange();
     hub.SetSelCharaNum(0);
-    EXPECT_EQ(lit(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(w.Lit(), (std::vector<bool>{true, false, false}));
 }
 
 TEST(MenusManager, ItemOpenersSetTheModeAndOnlyTradingKeepsTheCustomisedEquipment) {
@@ -381,7 +372,7 @@ TEST(MenusManager, ItemOpenersSetTheModeAndOnlyTradingKeepsTheCustomisedEquipmen
         EXPECT_EQ(hub.CustomEquipKeep != nullptr, c.keeps);
         EXPECT_EQ(hub.CustomSlotNumKeep, c.keeps ? 4 : -1);
         EXPECT_EQ(hub.notif, MenuNotice::START);
-        EXPECT_TRUE(Shows(hub.iwm->core));
+        EXPECT_TRUE(HubWorld::Shows(hub.iwm->core));
         EXPECT_EQ(w.Heard(), Heard{"pi"});
     }
 }

@@ -19,15 +19,7 @@ namespace {
 
 using State = ItemWindowManager::ItemWindowState;
 
-std::string PathOf(const std::string& control) {
-    std::string path = "Canvas/";
-    path += MenuWindows::kObjectName;
-    path += "/";
-    path += MenuWindows::kItem;
-    path += "/";
-    path += control;
-    return path;
-}
+std::string PathOf(const std::string& control) { return HubWorld::WindowPath(MenuWindows::kItem, control); }
 
 std::string RowPath(int row) {
     std::string path = ItemWindowLayout::kRows;

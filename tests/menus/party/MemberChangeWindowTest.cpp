@@ -34,22 +34,15 @@ public:
     MemberWorld() : HubWorld({"pi", "spot", "cancel", "cur", "boo", "miss", "achieve"}), mc(*hub->mcwm) {}
 
     static std::string Path(const char* sheet, const std::string& control) {
-        return std::string("Canvas/") + MenuWindows::kObjectName + "/" + MenuWindows::kMemberChange + "/" + sheet +
-               "/" + control;
+        return WindowPath(MenuWindows::kMemberChange, sheet, control);
     }
     static std::string RowPath(int k, const std::string& control) {
-        return Path(L::kSheetSelect, L::Row(k)) + "/" + control;
+        return WindowPath(MenuWindows::kMemberChange, L::kSheetSelect, L::Row(k), control);
     }
     bool PressMain(const char* control) { return driver.Press(Path(L::kSheetMain, control)); }
     bool PressRoster(const char* control) { return driver.Press(Path(L::kSheetSelect, control)); }
     bool PressRow(int k, const std::string& control) { return driver.Press(RowPath(k, control)); }
 
-    Lit LitPanels() const {
-        Lit on;
-        for (StatusVisualManager* panel : hub->svm) on.push_back(panel->img_highlight->IsEnabled());
-        return on;
-    }
-    static bool Enabled(const Bt_default* button) { return button && button->button && button->button->interactable; }
     std::string PageLine() const { return mc.text_mcs_info->text; }
     // An identified copy of that equipment, cursed or not, worn in slot k of the member.
     void Wear(int member, int k, const char* id, bool cursed) {
@@ -111,7 +104,7 @@ TEST(MemberChangeWindow, TheMainSheetsControlsFollowThePickedSlotAndTheRowsFollo
         EXPECT_EQ(w.mc.bt_main_change->caption->text, c.caption);
         EXPECT_EQ(MemberWorld::Enabled(w.mc.bt_main_release), c.release);
         EXPECT_TRUE(MemberWorld::Enabled(w.mc.bt_main_cancel));
-        EXPECT_EQ(w.LitPanels(), c.lit);
+        EXPECT_EQ(w.Lit(), c.lit);
         if (!c.rowCaption) continue;
 
         ASSERT_TRUE(w.PressMain(L::kChange));
@@ -167,7 +160,7 @@ TEST(MemberChangeWindow, AJoinRestoresTheSlotInTheEquipmentItHeld) {
     EXPECT_EQ(w.mc.GetState(), State::MAIN);
     EXPECT_EQ(w.mc.sheet_main->LocalPosition(), WindowCore::kShown);
     EXPECT_EQ(w.mc.sheet_select->LocalPosition(), WindowCore::kParked);
-    EXPECT_EQ(w.LitPanels(), (Lit{false, true, false}));
+    EXPECT_EQ(w.Lit(), (Lit{false, true, false}));
     EXPECT_EQ(w.Heard(), (Heard{"cancel", "achieve"}));
 }
 
@@ -180,9 +173,12 @@ TEST(MemberChangeWindow, ReleaseKeepsOneMemberAndACurseHoldsOnlyTheActive) {
     w.hub->Open_MemberChange();
     w.Heard();
 
-    // An active member in cursed equipment cannot be picked: the panel shakes, "boo".
+    // An active member in cursed equipment cannot be picked: the panel shakes, the member
+    // refuses, "boo".
+    ASSERT_TRUE(w.hub->svm[2]->text_talk->text.empty());
     w.hub->SetSelCharaNum(2);
     EXPECT_TRUE(w.Shaken(2));
+    EXPECT_FALSE(w.hub->svm[2]->text_talk->text.empty());
     EXPECT_EQ(w.mc.selNum, -1);
     EXPECT_FALSE(MemberWorld::Enabled(w.mc.bt_main_change));
     EXPECT_EQ(w.Heard(), Heard{"boo"});
@@ -196,7 +192,7 @@ TEST(MemberChangeWindow, ReleaseKeepsOneMemberAndACurseHoldsOnlyTheActive) {
     EXPECT_EQ(w.EquipIds(1), worn);
     EXPECT_FALSE(w.hub->svm[1]->text_hp->IsEnabled());
     EXPECT_EQ(w.mc.selNum, -1);
-    EXPECT_EQ(w.LitPanels(), (Lit{false, false, false}));
+    EXPECT_EQ(w.Lit(), (Lit{false, false, false}));
     EXPECT_FALSE(MemberWorld::Enabled(w.mc.bt_main_release));
     EXPECT_EQ(w.Heard(), Heard{"miss"});
 
@@ -283,14 +279,14 @@ TEST(MemberChangeWindow, BackFromACharactersSkillsToTheRosterWithTheSlotStillLit
     EXPECT_TRUE(w.hub->uswm->comeMemberChange);
     EXPECT_EQ(w.mc.GetState(), State::WAIT);
     EXPECT_EQ(HubWorld::Position(w.mc.core), WindowCore::kParked);
-    EXPECT_EQ(w.LitPanels(), (Lit{false, false, false}));
+    EXPECT_EQ(w.Lit(), (Lit{false, false, false}));
     EXPECT_EQ(w.Heard(), Heard{"pi"});
 
     w.hub->Close_USkillWindow();
     EXPECT_EQ(w.mc.GetState(), State::SELECT);
     EXPECT_EQ(HubWorld::Position(w.mc.core), WindowCore::kShown);
     EXPECT_EQ(w.mc.sheet_select->LocalPosition(), WindowCore::kShown);
-    EXPECT_EQ(w.LitPanels(), (Lit{false, true, false}));
+    EXPECT_EQ(w.Lit(), (Lit{false, true, false}));
     EXPECT_EQ(w.mc.selNum, 1);
     // The roster still works on the picked slot.
     ASSERT_TRUE(w.PressRoster(L::kPageNext));

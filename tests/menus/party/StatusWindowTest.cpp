@@ -55,21 +55,13 @@ public:
         return item;
     }
 
-    static std::string In(const char* window, const std::string& control) {
-        return std::string("Canvas/") + MenuWindows::kObjectName + "/" + window + "/" + control;
-    }
-    static std::string StatusPath(const std::string& control) { return In(MenuWindows::kStatus, control); }
+    static std::string StatusPath(const std::string& control) { return WindowPath(MenuWindows::kStatus, control); }
     static std::string EquipPath(int i, const std::string& control) {
         return StatusPath(Status::EquipBox(i) + "/" + control);
     }
     static std::string PanelPath(int i) { return "Canvas/" + PartyPanels::PanelName(i); }
     std::string Message() const { return wim->IsOpen() && wim->text ? wim->text->text : std::string(); }
     static bool Shows(const Bt_default* button) { return button->image->IsEnabled(); }
-    std::vector<bool> Highlights() const {
-        std::vector<bool> on;
-        for (StatusVisualManager* panel : hub->svm) on.push_back(panel->img_highlight->IsEnabled());
-        return on;
-    }
 
     StatusWindowManager& status() { return *hub->stwm; }
     PSkillWindowManager& pskill() { return *hub->pswm; }
@@ -114,7 +106,7 @@ TEST(StatusWindow, TakingOffIsRefusedForACursedPieceAndIntoAFullBagAndOtherwiseH
         EXPECT_EQ(w.hub->state, MenuWindowKind::NONE);
         EXPECT_EQ(w.hub->notif, MenuNotice::CLOSE);
         EXPECT_EQ(w.status().GetState(), State::HIDE);
-        EXPECT_EQ(w.Highlights(), std::vector<bool>(3, false));
+        EXPECT_EQ(w.Lit(), std::vector<bool>(3, false));
         const bool done = !c.cursed && !c.fullBag;
         EXPECT_EQ(sword.IsEmpty(), done);
         EXPECT_EQ(member.HasSkill("atkp3"), !done);
@@ -148,7 +140,7 @@ TEST(StatusWindow, AMembersPageFromTheFirstOccupiedSlotToTheItemWindowSettingAMe
     EXPECT_EQ(w.status().selcnum, 1);
     EXPECT_TRUE(StatusWorld::StartsWith(w.driver.TextOf(StatusWorld::StatusPath(Status::kBase)), "ドルンべっける\n"));
     EXPECT_TRUE(w.driver.IsActive(StatusWorld::StatusPath(Status::kInfo)));
-    EXPECT_EQ(w.Highlights(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(w.Lit(), (std::vector<bool>{false, true, false}));
     // べっける wears only an amulet.
     EXPECT_EQ(*w.driver.TextOf(StatusWorld::EquipPath(0, Status::EquipText(0))), "装備無し");
     EXPECT_FALSE(StatusWorld::Shows(w.status().bt_eqdetail[0]));
@@ -162,7 +154,7 @@ TEST(StatusWindow, AMembersPageFromTheFirstOccupiedSlotToTheItemWindowSettingAMe
     EXPECT_EQ(w.hub->SelCharaNum, 2);
     EXPECT_TRUE(StatusWorld::StartsWith(w.driver.TextOf(StatusWorld::StatusPath(Status::kBase)), "剛鬼ゼルブラ\n"));
     EXPECT_TRUE(StatusWorld::StartsWith(w.driver.TextOf(StatusWorld::EquipPath(0, Status::EquipText(0))), "鉄の剣\n"));
-    EXPECT_EQ(w.Highlights(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(w.Lit(), (std::vector<bool>{false, false, true}));
 
     // The detail box over the window, closed by its back button.
     ASSERT_TRUE(w.driver.Press(StatusWorld::EquipPath(0, Status::DetailButton(0))));
@@ -178,7 +170,7 @@ TEST(StatusWindow, AMembersPageFromTheFirstOccupiedSlotToTheItemWindowSettingAMe
     EXPECT_EQ(w.status().GetState(), State::HIDE);
     EXPECT_EQ(w.pskill().text_main->text, "剛鬼ゼルブラの発動中スキル\nスキル名タッチでスキル詳細を見る");
     EXPECT_EQ(w.pskill().text_pskill[0]->text, "攻撃力＋3");
-    ASSERT_TRUE(w.driver.Press(StatusWorld::In(MenuWindows::kPSkill, PSkillWindowLayout::kClose)));
+    ASSERT_TRUE(w.driver.Press(StatusWorld::WindowPath(MenuWindows::kPSkill, PSkillWindowLayout::kClose)));
     EXPECT_EQ(w.hub->state, MenuWindowKind::STATUS);
     EXPECT_EQ(w.status().GetState(), State::MAIN);
     EXPECT_EQ(w.hub->SelCharaNum, 2);
@@ -191,8 +183,8 @@ TEST(StatusWindow, AMembersPageFromTheFirstOccupiedSlotToTheItemWindowSettingAMe
     EXPECT_TRUE(w.hub->comingStatus);
     EXPECT_EQ(w.custom().eitem, &sword);
     EXPECT_EQ(w.custom().text_main->text, "鉄の剣 のカスタム");
-    EXPECT_EQ(w.Highlights(), std::vector<bool>(3, false));
-    ASSERT_TRUE(w.driver.Press(StatusWorld::In(MenuWindows::kCustomEquip, CustomEquipLayout::Slot(1))));
+    EXPECT_EQ(w.Lit(), std::vector<bool>(3, false));
+    ASSERT_TRUE(w.driver.Press(StatusWorld::WindowPath(MenuWindows::kCustomEquip, CustomEquipLayout::Slot(1))));
     EXPECT_EQ(w.Heard(), Heard{"pi"});
     EXPECT_EQ(w.hub->state, MenuWindowKind::ITEM);
     EXPECT_EQ(w.hub->iwtype, ItemWindowMode::SET_MEMORY);
@@ -268,13 +260,12 @@ TEST(PSkillWindow, SixSkillsAPageWrappingBothWaysWithTheSelectedPositionKept) {
         w.hub->Open_PSkillWindow();
         EXPECT_EQ(window.selnum, -1);
         if (c.touch >= 0) {
-            ASSERT_TRUE(
-                w.driver.Press(StatusWorld::In(MenuWindows::kPSkill, std::string(PSkillWindowLayout::kList) + "/" +
-                                                                         PSkillWindowLayout::Panel(c.touch))));
+            ASSERT_TRUE(w.driver.Press(StatusWorld::WindowPath(MenuWindows::kPSkill, PSkillWindowLayout::kList,
+                                                               PSkillWindowLayout::Panel(c.touch))));
         }
         w.Heard();
         for (const char* step = c.pages; *step; ++step) {
-            ASSERT_TRUE(w.driver.Press(StatusWorld::In(
+            ASSERT_TRUE(w.driver.Press(StatusWorld::WindowPath(
                 MenuWindows::kPSkill, *step == '+' ? PSkillWindowLayout::kPageNext : PSkillWindowLayout::kPagePrev)));
             EXPECT_EQ(w.Heard(), Heard{"cur"});
         }
@@ -317,14 +308,16 @@ TEST(CustomEquipWindow, SlotsShownByTheItemAndTheReturnToTheStatusRebuildsAndHea
         // An item without memory slots shows none.
         w.status().ActCustom(2);
         for (int i = 0; i < CustomEquipManager::kSlots; ++i)
-            EXPECT_FALSE(w.driver.IsActive(StatusWorld::In(MenuWindows::kCustomEquip, CustomEquipLayout::Slot(i))))
+            EXPECT_FALSE(
+                w.driver.IsActive(StatusWorld::WindowPath(MenuWindows::kCustomEquip, CustomEquipLayout::Slot(i))))
                 << i;
         w.hub->Close_CustomEquipWindow();
 
         // The weapon: three slots, the empty ones in magenta.
         w.status().ActCustom(0);
         for (int i = 0; i < CustomEquipManager::kSlots; ++i)
-            EXPECT_EQ(w.driver.IsActive(StatusWorld::In(MenuWindows::kCustomEquip, CustomEquipLayout::Slot(i))), i < 3)
+            EXPECT_EQ(w.driver.IsActive(StatusWorld::WindowPath(MenuWindows::kCustomEquip, CustomEquipLayout::Slot(i))),
+                      i < 3)
                 << i;
         const auto& labels = w.custom().text_slots;
         EXPECT_EQ(labels[0]->text, "【空きスロット】");
@@ -337,7 +330,7 @@ TEST(CustomEquipWindow, SlotsShownByTheItemAndTheReturnToTheStatusRebuildsAndHea
         const int before = member.GetMaxHp();
         member.SetHp(1);
         w.Heard();
-        ASSERT_TRUE(w.driver.Press(StatusWorld::In(MenuWindows::kCustomEquip, CustomEquipLayout::kClose)));
+        ASSERT_TRUE(w.driver.Press(StatusWorld::WindowPath(MenuWindows::kCustomEquip, CustomEquipLayout::kClose)));
         EXPECT_EQ(w.Heard(), Heard{"cancel"});
         EXPECT_EQ(w.hub->state, MenuWindowKind::STATUS);
         EXPECT_EQ(w.status().GetState(), State::MAIN);
@@ -347,7 +340,7 @@ TEST(CustomEquipWindow, SlotsShownByTheItemAndTheReturnToTheStatusRebuildsAndHea
         const std::string hp = "HP " + std::to_string(member.GetHp()) + "/" + std::to_string(member.GetMaxHp());
         EXPECT_NE(w.status().text_base->text.find(hp), std::string::npos) << w.status().text_base->text;
         EXPECT_NE(w.status().text_equip[0]->text.find("スロット 2/3"), std::string::npos);
-        EXPECT_EQ(w.Highlights(), (std::vector<bool>{true, false, false}));
+        EXPECT_EQ(w.Lit(), (std::vector<bool>{true, false, false}));
         EXPECT_TRUE(w.problems.empty()) << w.problems.front();
     }
 }

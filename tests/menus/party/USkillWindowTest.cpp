@@ -49,10 +49,7 @@ public:
         hub->notif = MenuNotice::NONE;
         Heard();
     }
-    static std::string Path(const char* control) {
-        std::string path = std::string("Canvas/") + MenuWindows::kObjectName + "/" + MenuWindows::kUSkill + "/";
-        return path.append(control);
-    }
+    static std::string Path(const char* control) { return WindowPath(MenuWindows::kUSkill, control); }
     static std::string Panel(int slot) { return "Canvas/" + PartyPanels::PanelName(slot); }
     bool UseShown(int k) const {
         const Bt_default* button = skills.bt_uskill_use[static_cast<std::size_t>(k)];
