@@ -20,9 +20,7 @@ void SetText(engine::Text* text, const std::string& value) {
 }
 
 void Enable(Bt_default* button, bool enabled) {
-    if (!button) return;
-    if (enabled) button->SetAvaialble();
-    else button->SetDisabled();
+    if (button) button->SetEnabled(enabled);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/data/GameDataLookup.h"
+#include "core/data/MasterGameData.h"
 #include "core/player/MasterPlayerData.h"
 #include "core/services/SoundManager.h"
 #include "dungeon/battle/BattleManager.h"
@@ -86,6 +88,12 @@ void MenusManager::Message(const std::string& text, int seconds) {
 void MenusManager::ClearCustomKeep() {
     CustomEquipKeep = nullptr;
     CustomSlotNumKeep = -1;
+}
+
+const MasterDataTables* MenusManager::TablesFor(const MenusManager* hub) {
+    if (hub && hub->GetScm()) return &hub->GetScm()->Data();
+    if (const MasterGameData* master = MasterGameData::Find()) return master;
+    return dynamic_cast<const MasterDataTables*>(&GameDataLookup::Current());
 }
 
 bool MenusManager::SlotHoldsCharacter(int slot) const {

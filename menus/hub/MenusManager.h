@@ -12,6 +12,7 @@
 #include "menus/hub/MenuWindowKind.h"
 
 class Window_info;
+class MasterDataTables;
 class BattleManager;
 class SCmng_dungeon;
 class StatusVisualManager;
@@ -128,6 +129,9 @@ public:
 
     // The player state in use (the scene's, else the master player data's).
     PlayerState& Player() const;
+    // The data tables in use: the hub's scene's, else the master game data's, else the
+    // installed lookup's when it is a full set of tables; none without any. The hub may be none.
+    static const MasterDataTables* TablesFor(const MenusManager* hub);
 
 protected:
     void OnCreate() override;

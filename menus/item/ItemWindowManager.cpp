@@ -4,15 +4,12 @@
 
 #include <stdexcept>
 
-#include "core/data/GameDataLookup.h"
 #include "core/data/ItemDef.h"
 #include "core/data/MasterDataTables.h"
-#include "core/data/MasterGameData.h"
 #include "core/player/MasterPlayerData.h"
 #include "core/player/PlayerState.h"
 #include "core/services/ComponentFinder.h"
 #include "core/services/SoundManager.h"
-#include "dungeon/walking/SCmng_dungeon.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/res/Sprites.h"
@@ -58,10 +55,7 @@ void Show(engine::Component* c, bool shown) {
 // The window's tables: its own, else the scene's, else the master game data's, else those
 // installed for the lookups (a scene without the master game data); none without any.
 const MasterDataTables* TablesOf(const ItemWindowManager& w) {
-    if (w.data) return w.data;
-    if (w.menus && w.menus->GetScm()) return &w.menus->GetScm()->Data();
-    if (const MasterGameData* master = MasterGameData::Find()) return master;
-    return dynamic_cast<const MasterDataTables*>(&GameDataLookup::Current());
+    return w.data ? w.data : MenusManager::TablesFor(w.menus);
 }
 
 }  // namespace

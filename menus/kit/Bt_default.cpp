@@ -53,3 +53,8 @@ void Bt_default::SetDisabled_notDark() {
 void Bt_default::SetAvaialble_notDark() {
     if (button) button->interactable = true;
 }
+
+void Bt_default::SetEnabled(bool enabled) {
+    if (enabled) SetAvaialble();
+    else SetDisabled();
+}

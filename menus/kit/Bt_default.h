@@ -27,6 +27,8 @@ public:
     void SetVisible(bool visible);
     void SetDisabled();
     void SetAvaialble();
+    // SetAvaialble when `enabled`, SetDisabled otherwise.
+    void SetEnabled(bool enabled);
     void SetDisabled_notDark();
     void SetAvaialble_notDark();
 

@@ -1,11 +1,10 @@
 #include "menus/party/MemberChangeWindowManager.h"
 
-#include "core/data/MasterGameData.h"
+#include "core/data/MasterDataTables.h"
 #include "core/player/MasterPlayerData.h"
 #include "core/player/PlayerState.h"
 #include "core/services/SoundManager.h"
 #include "dungeon/panels/StatusVisualManager.h"
-#include "dungeon/walking/SCmng_dungeon.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,9 +15,7 @@
 namespace {
 
 void Enable(Bt_default* button, bool enabled) {
-    if (!button) return;
-    if (enabled) button->SetAvaialble();
-    else button->SetDisabled();
+    if (button) button->SetEnabled(enabled);
 }
 
 void Caption(Bt_default* button, const std::string& text) {
@@ -40,9 +37,7 @@ PlayerState* MemberChangeWindowManager::Player() const {
 
 // The scene's tables, else the master game data's, else those installed for the lookups.
 const MasterDataTables* MemberChangeWindowManager::Tables() const {
-    if (core.menus && core.menus->GetScm()) return &core.menus->GetScm()->Data();
-    if (const MasterGameData* master = MasterGameData::Find()) return master;
-    return dynamic_cast<const MasterDataTables*>(&GameDataLookup::Current());
+    return MenusManager::TablesFor(core.menus);
 }
 
 const std::vector<CharaDef>& MemberChangeWindowManager::Roster() const {
