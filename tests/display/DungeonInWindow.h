@@ -117,3 +117,8 @@ inline int CountIn(const TestWindow::Picture& p, float x0, float y0, float x1, f
 inline bool ButtonBlue(const std::uint8_t* px) { return px[2] > 150 && px[2] > px[0] + 60; }
 inline bool Red(const std::uint8_t* px) { return px[0] > 180 && px[1] < 80 && px[2] < 80; }
 inline bool White(const std::uint8_t* px) { return px[0] > 220 && px[1] > 220 && px[2] > 220; }
+// A disabled button's grey.
+inline bool Grey(const std::uint8_t* px) {
+    return px[0] > 60 && px[0] < 140 && px[2] < px[0] + 40 && px[1] + 20 > px[0];
+}
+inline bool Yellow(const std::uint8_t* px) { return px[0] > 200 && px[1] > 200 && px[2] < 80; }

@@ -14,10 +14,6 @@
 
 namespace {
 
-bool Grey(const std::uint8_t* px) {
-    return px[0] > 60 && px[0] < 140 && px[2] < px[0] + 40 && px[1] + 20 > px[0];
-}
-bool Yellow(const std::uint8_t* px) { return px[0] > 200 && px[1] > 200 && px[2] < 80; }
 // The highlight frame's inner line.
 bool Amber(const std::uint8_t* px) { return px[0] > 120 && px[0] < 165 && px[1] > 75 && px[1] < 115 && px[2] < 50; }
 

@@ -30,7 +30,6 @@ ItemInstance Piece(const char* id, int upgrade, int slots, std::initializer_list
     return item;
 }
 
-bool Yellow(const std::uint8_t* px) { return px[0] > 200 && px[1] > 200 && px[2] < 80; }
 bool Magenta(const std::uint8_t* px) { return px[0] > 200 && px[1] < 80 && px[2] > 200; }
 bool PanelBlue(const std::uint8_t* px) { return px[0] < 40 && px[1] > 100 && px[1] < 160 && px[2] > 220; }
 

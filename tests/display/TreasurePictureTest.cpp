@@ -13,14 +13,6 @@
 #include "support/TestAssets.h"
 #include "DungeonInWindow.h"
 
-namespace {
-
-bool Grey(const std::uint8_t* px) {
-    return px[0] > 60 && px[0] < 140 && px[2] < px[0] + 40 && px[1] + 20 > px[0];
-}
-
-}  // namespace
-
 TEST(TreasurePicture, TheWindowUnderTheMessageAndATrapsMessage) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
     TestAssets::Use();
