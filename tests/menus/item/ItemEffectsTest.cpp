@@ -88,11 +88,7 @@ public:
 
     ItemInstance& Bag(int i) { return p.GetBag()[static_cast<std::size_t>(i)]; }
     // The host's requests since the last look.
-    std::vector<std::string> Calls() {
-        std::vector<std::string> calls = std::move(host.calls);
-        host.calls.clear();
-        return calls;
-    }
+    std::vector<std::string> Calls() { return host.Take(); }
 
     HeadlessDriver driver;
     GameServicesFixture services{driver, {}};

@@ -34,8 +34,6 @@ public:
         return taken;
     }
 
-    std::vector<std::string> calls;
-
     static std::string Line(std::initializer_list<std::string> parts) {
         std::string line;
         for (const std::string& part : parts) {
@@ -65,4 +63,7 @@ public:
         if (color == engine::Color{1.0f, 0.0f, 0.0f, 1.0f}) return "red";
         return "other";
     }
+
+private:
+    std::vector<std::string> calls;
 };

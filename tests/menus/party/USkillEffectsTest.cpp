@@ -50,11 +50,7 @@ public:
         ADD_FAILURE() << "no skill " << name;
         return 0;
     }
-    std::vector<std::string> Calls() {
-        std::vector<std::string> calls = std::move(host.calls);
-        host.calls.clear();
-        return calls;
-    }
+    std::vector<std::string> Calls() { return host.Take(); }
 
     HeadlessDriver driver;
     GameServicesFixture services{driver, {}};
