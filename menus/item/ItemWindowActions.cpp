@@ -154,7 +154,6 @@ void PickMember(ItemWindowManager& w, const char* prompt) {
 void PickTargetItem(ItemWindowManager& w) {
     w.usingIndex = w.SelectedPosition();
     w.BackToTargetPick();
-    w.ShowAct(0, "やめる");
     w.UpdateItems();
 }
 

@@ -217,10 +217,7 @@ void ItemWindowManager::Ask(const std::string& text, const char* first, const ch
 void ItemWindowManager::BackToTargetPick() {
     SetState(ItemWindowState::USESELECT_ITEM);
     targetIndex = -1;
-    ShowPrompt("どのアイテムに使いますか？");
-    HideAct(1);
-    HideAct(2);
-    if (bt_acts[0]) bt_acts[0]->SetText("やめる");
+    Ask("どのアイテムに使いますか？", "やめる", nullptr);
     ShowClose(false);
 }
 

@@ -143,7 +143,8 @@ public:
     int SelectedPosition() const;
     // The selected item (the source's own), none without a selection.
     ItemInstance* Selected();
-    // Leaves USECHECK_ITEM for USESELECT_ITEM: the target dropped, the pick's prompt again.
+    // Into USESELECT_ITEM, from the list or back from USECHECK_ITEM: no target, the pick's
+    // prompt with its cancel button, the close button hidden.
     void BackToTargetPick();
     void ShowPrompt(const std::string& text);
     // A question in the prompt box: button 0 with `first`, button 1 with `second` (hidden when
