@@ -66,7 +66,7 @@ MenusManager& MenuWindows::Build(engine::SceneObject& canvas, PlayerState* playe
 
     engine::SceneObject& system = Window(hub, kSystem, "設定", [](MenusManager& m) { m.Close_System(); }, -kButtonGap);
     WindowSkin::Bind(WindowSkin::Button(system, kGameEndButton, "ゲーム終了", {kButtonGap, kButtonRow}), hub,
-         [](MenusManager& m) { m.Close_System_gameend(); });
+                     [](MenusManager& m) { m.Close_System_gameend(); });
     system.AddComponent<SystemWindowManger>();
 
     BankWindowLayout::Build(hub, kBank);

@@ -1,8 +1,9 @@
 // Builds the menu hub and its twelve windows under a scene's canvas: the object "Menus" over
-// the whole canvas with the hub, and below it one framed window per menu and facility, each
-// with its title and a close button bound to the hub's closer for it (the settings window
-// also with the end-of-game button). The windows are built switched on, parked out of view,
-// so that the hub finds them when the scene starts; each switches itself off 61 frames later.
+// the whole canvas with the hub, and below it one window per menu and facility, each built by
+// its own layout; the settings and Vekkel windows are plain frames with their title, a note
+// and a close button bound to the hub's closer (the settings window also with the end-of-game
+// button). The windows are built switched on, parked out of view, so that the hub finds them
+// when the scene starts; each switches itself off 61 frames later.
 #pragma once
 #include <glm/vec2.hpp>
 
