@@ -155,13 +155,13 @@ void MemberChangeWindowManager::DrawUpdate_select() {
 }
 
 void MemberChangeWindowManager::PlusPage() {
-    page = MemberRoster::NextPage(page, RosterCount());
+    page = PageCycle::Next(page, MemberRoster::LastPage(RosterCount()));
     DrawUpdate_select();
     SoundManager::Effect("cur");
 }
 
 void MemberChangeWindowManager::MinusPage() {
-    page = MemberRoster::PrevPage(page, RosterCount());
+    page = PageCycle::Prev(page, MemberRoster::LastPage(RosterCount()));
     DrawUpdate_select();
     SoundManager::Effect("cur");
 }
