@@ -13,6 +13,7 @@
 #include "core/player/UnidentifiedName.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "menus/party/PageCycle.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ std::vector<int> ItemListModel::List(std::span<const ItemInstance> source, const
 
 int ItemListModel::LastPage(ItemWindowMode mode, int listLength, int warehouseCapacity) {
     const int n = mode == ItemWindowMode::WAREHOUSE ? warehouseCapacity : listLength;
-    return (n - 1) / kRowsPerPage;
+    return PageCycle::LastPage(n, kRowsPerPage);
 }
 
 int ItemListModel::StepBack(ItemWindowMode mode, int page, int itemsInBag) {

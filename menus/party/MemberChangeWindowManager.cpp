@@ -141,12 +141,9 @@ void MemberChangeWindowManager::ActMcsCancel() {
 void MemberChangeWindowManager::DrawUpdate_select() {
     const PlayerState* player = Player();
     if (!player) return;
-    const std::vector<CharaDef>& roster = Roster();
-    const MemberRoster::Progress progress = MemberRoster::Progress::Of(*player);
-    const PlayerState::Party& party = player->GetCd();
     for (int k = 0; k < kRows; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        const MemberRoster::Row row = MemberRoster::RowOf(roster, page * kRows + k, party, selNum, progress);
+        const MemberRoster::Row row = RowAt(*player, k);
         if (cPanel[i]) cPanel[i]->SetActive(row.on);
         if (!row.on) continue;
         if (text_cdetail[i]) text_cdetail[i]->text = row.text;
@@ -154,17 +151,17 @@ void MemberChangeWindowManager::DrawUpdate_select() {
         Enable(bt_release[i], row.join);
         Caption(bt_release[i], row.joinCaption);
     }
-    if (text_mcs_info) text_mcs_info->text = MemberRoster::PageLine(page, static_cast<int>(roster.size()));
+    if (text_mcs_info) text_mcs_info->text = MemberRoster::PageLine(page, RosterCount());
 }
 
 void MemberChangeWindowManager::PlusPage() {
-    page = MemberRoster::NextPage(page, RosterCount());
+    page = PageCycle::Next(page, MemberRoster::LastPage(RosterCount()));
     DrawUpdate_select();
     SoundManager::Effect("cur");
 }
 
 void MemberChangeWindowManager::MinusPage() {
-    page = MemberRoster::PrevPage(page, RosterCount());
+    page = PageCycle::Prev(page, MemberRoster::LastPage(RosterCount()));
     DrawUpdate_select();
     SoundManager::Effect("cur");
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/player/PlayerState.h"
+#include "menus/party/PageCycle.h"
 
 class CharaDef;
 class PartyMember;
@@ -63,10 +64,7 @@ public:
     static std::string RowText(const CharaDef& chara);
 
     // The last page of a roster of that length, three rows a page.
-    static int LastPage(int count) { return (count - 1) / kRows; }
-    // One page on, wrapping to the first after the last; one back, wrapping to the last.
-    static int NextPage(int page, int count) { return page + 1 > LastPage(count) ? 0 : page + 1; }
-    static int PrevPage(int page, int count) { return page - 1 < 0 ? LastPage(count) : page - 1; }
+    static int LastPage(int count) { return PageCycle::LastPage(count, kRows); }
     // "ページ：<page + 1>/<last page + 1>".
     static std::string PageLine(int page, int count);
 

@@ -72,13 +72,13 @@ void PSkillWindowManager::SetSkillSelNum(int i) {
 }
 
 void PSkillWindowManager::PlusPage() {
-    page = PSkillPaging::Plus(page, SkillCount());
+    page = PageCycle::Next(page, GetLastPage());
     UpdatePSkillsView();
     SoundManager::Effect("cur");
 }
 
 void PSkillWindowManager::MinusPage() {
-    page = PSkillPaging::Minus(page, SkillCount());
+    page = PageCycle::Prev(page, GetLastPage());
     UpdatePSkillsView();
     SoundManager::Effect("cur");
 }

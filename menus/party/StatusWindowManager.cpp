@@ -76,10 +76,10 @@ void StatusWindowManager::UpdateStatus() {
             const std::size_t n = static_cast<std::size_t>(i);
             ItemInstance& item = member.GetEquip()[n];
             if (text_equip[n]) text_equip[n]->text = StatusText::Equip(i, item);
-            const StatusText::Buttons shown = StatusText::EquipButtons(item, onBattle, member.GetHp());
-            Show(bt_eqdetail[n], shown.detail);
-            Show(bt_eqrelease[n], shown.release);
-            Show(bt_eqcustom[n], shown.custom);
+            const StatusText::Buttons buttons = StatusText::EquipButtons(item, onBattle, member.GetHp());
+            Show(bt_eqdetail[n], buttons.detail);
+            Show(bt_eqrelease[n], buttons.release);
+            Show(bt_eqcustom[n], buttons.custom);
         }
     }
     menus.HighlightOnly(selcnum);
