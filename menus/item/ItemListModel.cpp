@@ -13,7 +13,7 @@
 #include "core/player/UnidentifiedName.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "menus/party/PageCycle.h"
+#include "menus/kit/PageCycle.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "menus/hub/MenusManager.h"
 #include "menus/item/ItemRowTemplate.h"
 #include "menus/kit/Bt_default.h"
+#include "menus/kit/PageCycle.h"
 
 namespace {
 
@@ -194,14 +195,14 @@ int ItemWindowManager::GetLastPage() const {
 
 void ItemWindowManager::PlusPage() {
     if (GetState() == ItemWindowState::USECHECK_ITEM) BackToTargetPick();
-    if (++page > GetLastPage()) page = 0;
+    page = PageCycle::Next(page, GetLastPage());
     UpdateItems();
     SoundManager::Effect("cur");
 }
 
 void ItemWindowManager::MinusPage() {
     if (GetState() == ItemWindowState::USECHECK_ITEM) BackToTargetPick();
-    if (--page < 0) page = GetLastPage();
+    page = PageCycle::Prev(page, GetLastPage());
     UpdateItems();
     SoundManager::Effect("cur");
 }

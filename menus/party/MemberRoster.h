@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/player/PlayerState.h"
-#include "menus/party/PageCycle.h"
+#include "menus/kit/PageCycle.h"
 
 class CharaDef;
 class PartyMember;

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "menus/party/PageCycle.h"
+#include "menus/kit/PageCycle.h"
 
 class PSkillPaging {
 public:

@@ -1,7 +1,7 @@
 // The shared page arithmetic: the last page of a list, and paging that wraps round both ways.
 #include <gtest/gtest.h>
 
-#include "menus/party/PageCycle.h"
+#include "menus/kit/PageCycle.h"
 
 TEST(PageCycle, LastPageCountsWholePagesFromZero) {
     struct Case {
