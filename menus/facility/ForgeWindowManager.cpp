@@ -20,7 +20,7 @@ void SetText(engine::Text* text, const std::string& value) {
 }
 
 void Enable(Bt_default* button, bool enabled) {
-    if (button) button->SetEnabled(enabled);
+    if (button) button->SetUsable(enabled);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void Bt_default::SetAvaialble_notDark() {
     if (button) button->interactable = true;
 }
 
-void Bt_default::SetEnabled(bool enabled) {
-    if (enabled) SetAvaialble();
+void Bt_default::SetUsable(bool usable) {
+    if (usable) SetAvaialble();
     else SetDisabled();
 }

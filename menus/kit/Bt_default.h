@@ -27,8 +27,9 @@ public:
     void SetVisible(bool visible);
     void SetDisabled();
     void SetAvaialble();
-    // SetAvaialble when `enabled`, SetDisabled otherwise.
-    void SetEnabled(bool enabled);
+    // SetAvaialble when `usable`, SetDisabled otherwise. (Not SetEnabled, which would hide the
+    // component's own switch.)
+    void SetUsable(bool usable);
     void SetDisabled_notDark();
     void SetAvaialble_notDark();
 

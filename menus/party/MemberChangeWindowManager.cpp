@@ -15,7 +15,7 @@
 namespace {
 
 void Enable(Bt_default* button, bool enabled) {
-    if (button) button->SetEnabled(enabled);
+    if (button) button->SetUsable(enabled);
 }
 
 void Caption(Bt_default* button, const std::string& text) {
