@@ -33,14 +33,10 @@ void ForgeWindowManager::OnCreate() {
 
 void ForgeWindowManager::OnUpdate() { core.Tick(); }
 
-void ForgeWindowManager::Place(engine::RectTransform* sheet, glm::vec2 at) {
-    if (sheet) sheet->SetLocalPosition(at);
-}
-
 void ForgeWindowManager::SetAppear() {
     core.Appear();
-    Place(sheet_main, WindowCore::kShown);
-    Place(sheet_info, WindowCore::kParked);
+    WindowCore::PlaceSheet(sheet_main, WindowCore::kShown);
+    WindowCore::PlaceSheet(sheet_info, WindowCore::kParked);
     baseItem = nullptr;
     materialItem = nullptr;
     DrawUpdate_Main();
@@ -109,14 +105,14 @@ void ForgeWindowManager::ActRelease_Material() {
 
 void ForgeWindowManager::ActInfo() {
     core.state = static_cast<int>(ForgeWindowState::INFO);
-    Place(sheet_main, WindowCore::kParked);
-    Place(sheet_info, kInfoShown);
+    WindowCore::PlaceSheet(sheet_main, WindowCore::kParked);
+    WindowCore::PlaceSheet(sheet_info, kInfoShown);
 }
 
 void ForgeWindowManager::CloseInfo() {
     core.state = WindowCore::MAIN;
-    Place(sheet_main, WindowCore::kShown);
-    Place(sheet_info, WindowCore::kParked);
+    WindowCore::PlaceSheet(sheet_main, WindowCore::kShown);
+    WindowCore::PlaceSheet(sheet_info, WindowCore::kParked);
 }
 
 void ForgeWindowManager::ActForgeStart(bool useMoney) {

@@ -76,5 +76,4 @@ protected:
     void OnUpdate() override;
 
 private:
-    static void Place(engine::RectTransform* sheet, glm::vec2 at);
 };

@@ -16,9 +16,11 @@ void WindowCore::CreateWithoutHub(engine::Component& window) {
     menus = nullptr;
 }
 
-void WindowCore::Place(glm::vec2 at) {
-    if (rect) rect->SetLocalPosition(at);
+void WindowCore::PlaceSheet(engine::RectTransform* sheet, glm::vec2 at) {
+    if (sheet) sheet->SetLocalPosition(at);
 }
+
+void WindowCore::Place(glm::vec2 at) { PlaceSheet(rect, at); }
 
 void WindowCore::Appear() {
     if (object_) object_->SetActive(true);

@@ -48,6 +48,10 @@ public:
 
     bool Is(int s) const { return state == s; }
 
+    // Moves a sheet of a window (none is left alone) to a local position, as the window itself
+    // is moved between (0, 0) and (0, -600).
+    static void PlaceSheet(engine::RectTransform* sheet, glm::vec2 at);
+
     // The component of that type on the object's direct parent; none when the parent has
     // none, whatever the object itself or objects further up hold.
     template <class Hub> static Hub* OnDirectParent(const engine::SceneObject& object) {

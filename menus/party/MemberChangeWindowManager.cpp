@@ -53,16 +53,12 @@ MemberRoster::Row MemberChangeWindowManager::RowAt(const PlayerState& player, in
     return MemberRoster::RowOf(Roster(), page * kRows + k, player.GetCd(), selNum, MemberRoster::Progress::Of(player));
 }
 
-void MemberChangeWindowManager::Place(engine::RectTransform* sheet, glm::vec2 at) {
-    if (sheet) sheet->SetLocalPosition(at);
-}
-
 void MemberChangeWindowManager::SetAppear() {
     core.Appear();
     selNum = -1;
     ShowMainButtons();
-    Place(sheet_main, WindowCore::kShown);
-    Place(sheet_select, WindowCore::kParked);
+    WindowCore::PlaceSheet(sheet_main, WindowCore::kShown);
+    WindowCore::PlaceSheet(sheet_select, WindowCore::kParked);
 }
 
 void MemberChangeWindowManager::ShowMainButtons() {
@@ -123,16 +119,16 @@ void MemberChangeWindowManager::DrawUpdate_Main() {
 
 void MemberChangeWindowManager::ActChange() {
     if (GetState() != MemberChangeState::MAIN || selNum < 0) return;
-    Place(sheet_main, WindowCore::kParked);
-    Place(sheet_select, WindowCore::kShown);
+    WindowCore::PlaceSheet(sheet_main, WindowCore::kParked);
+    WindowCore::PlaceSheet(sheet_select, WindowCore::kShown);
     core.state = static_cast<int>(MemberChangeState::SELECT);
     DrawUpdate_select();
     SoundManager::Effect("pi");
 }
 
 void MemberChangeWindowManager::ActMcsCancel() {
-    Place(sheet_main, WindowCore::kShown);
-    Place(sheet_select, WindowCore::kParked);
+    WindowCore::PlaceSheet(sheet_main, WindowCore::kShown);
+    WindowCore::PlaceSheet(sheet_select, WindowCore::kParked);
     core.state = WindowCore::MAIN;
     DrawUpdate_Main();
     SoundManager::Effect("cancel");

@@ -90,5 +90,4 @@ private:
     MemberRoster::Row RowAt(const PlayerState& player, int k) const;
     // Shakes the panel of slot k and has its member refuse: the slot is unpicked.
     void RefuseCursed(int k);
-    static void Place(engine::RectTransform* sheet, glm::vec2 at);
 };
