@@ -80,6 +80,9 @@ public:
     // unidentified colour, curse mark and upgrade value on identified equipment, the
     // modified colour, and the card count.
     std::string GetDisplayName(bool forPlayer, bool longName, bool withCount) const;
+    // The name the player reads in messages, with the count: short or long form.
+    std::string ShortName() const { return GetDisplayName(true, false, true); }
+    std::string LongName() const { return GetDisplayName(true, true, true); }
 
     std::string ID;
     int stack = 1;

@@ -13,8 +13,6 @@
 
 namespace {
 
-std::string DisplayName(const ItemInstance& item) { return item.GetDisplayName(true, false, true); }
-
 void SetText(engine::Text* text, const std::string& value) {
     if (text) text->text = value;
 }
@@ -84,9 +82,9 @@ void ForgeWindowManager::DrawUpdate_Main() {
     Enable(bt_moneyStart, c.moneyStart);
     Enable(bt_chicketStart, c.chicketStart);
     if (!baseItem) return;
-    SetText(text_base_name, DisplayName(*baseItem));
+    SetText(text_base_name, baseItem->ShortName());
     if (!materialItem) return;
-    SetText(text_material_name, DisplayName(*materialItem));
+    SetText(text_material_name, materialItem->ShortName());
     SetText(text_result_name, ForgeRules::PreviewName(*baseItem, *materialItem));
     SetText(text_result_money, ForgeRules::CostLine(cost, money));
 }
@@ -121,7 +119,7 @@ void ForgeWindowManager::ActForgeStart(bool useMoney) {
     ItemInstance& base = *baseItem;
     ForgeRules::Forge(core.menus->Player(), base, *materialItem, useMoney);
     // The name is taken before the window hides, which drops the picks.
-    std::string message = DisplayName(base);
+    std::string message = base.ShortName();
     message += "が完成した！";
     core.menus->Close_ForgeWindow(message);
     SoundManager::Effect("achieve");

@@ -25,8 +25,6 @@ bool IsWeaponOrArmor(const ItemInstance& item) {
     return category == ItemCategory::WEAPON || category == ItemCategory::ARMOR;
 }
 
-std::string ShortName(const ItemInstance& item) { return item.GetDisplayName(true, false, true); }
-std::string LongName(const ItemInstance& item) { return item.GetDisplayName(true, true, true); }
 
 std::string Joined(const std::string& first, const char* second) {
     std::string text = first;
@@ -191,42 +189,42 @@ std::string ItemEffects::TargetDisc(const std::string& id, ItemInstance& target)
     if (id == "analyze") {
         if (target.IsEquipment()) target.SetIdentified(true);
         else player_.Release_NAname(target.GetId());
-        return Joined(LongName(target), "の解析が完了した！");
+        return Joined(target.LongName(), "の解析が完了した！");
     }
     if (id == "cookiechange") return Transform(target, "cookie", "はクッキーになった。");
     if (id == "riceballer") return Transform(target, "bigonigiri", "は巨大おにぎりになった。");
     if (id == "dispel") {
         if (!target.IsEquipment()) return kNothing;
         target.SetCursed(false);
-        return Joined(LongName(target), "の呪い状態が解除された。");
+        return Joined(target.LongName(), "の呪い状態が解除された。");
     }
     if (id == "upgrade" || id == "downgrade") {
         if (!IsWeaponOrArmor(target)) return kNothing;
-        std::string sentence = ShortName(target);
+        std::string sentence = target.ShortName();
         if (id == "upgrade") target.Upgrade(1);
         else target.Downgrade(1);
         target.SetModified(true);
         sentence += "は";
-        sentence += ShortName(target);
+        sentence += target.ShortName();
         sentence += "になった。";
         return sentence;
     }
     if (id == "crash") {
         if (!IsWeaponOrArmor(target)) return kNothing;
         target.DamageDurability(1);
-        return Joined(ShortName(target), "の耐久値が下がってしまった。");
+        return Joined(target.ShortName(), "の耐久値が下がってしまった。");
     }
     if (id == "lostrepair") {
         if (!IsWeaponOrArmor(target) || target.GetDurability() > 1) return kNothing;
         target.RepairDurability(1);
-        return Joined(ShortName(target), "の耐久値が1回復した。");
+        return Joined(target.ShortName(), "の耐久値が1回復した。");
     }
     return {};
 }
 
 std::string ItemEffects::Transform(ItemInstance& target, const char* newId, const char* sentence) {
     if (target.IsModified() && IsWeaponOrArmor(target)) return kProtected;
-    const std::string oldName = ShortName(target);
+    const std::string oldName = target.ShortName();
     target.Clear();
     ItemInstance made(newId, 0);
     player_.PlusItem(made, false);

@@ -30,8 +30,6 @@ constexpr const char* kCannotDropHere = "ここには捨てられない。";
 
 void Sound(const char* name) { SoundManager::Effect(name); }
 
-std::string ShortName(const ItemInstance& item) { return item.GetDisplayName(true, false, true); }
-std::string LongName(const ItemInstance& item) { return item.GetDisplayName(true, true, true); }
 
 std::string MemberName(const PartyMember& member) {
     const CharaDef* chara = member.GetCharaDef();
@@ -198,7 +196,7 @@ void UseDiscOnTarget(ItemWindowManager& w) {
     ItemInstance* target = &w.source[static_cast<std::size_t>(w.listIndices[static_cast<std::size_t>(w.targetIndex)])];
     w.PlayerData().Release_NAname(disc->GetId());
     const std::string effect = w.ApplyDiscEffect(*disc, target);
-    std::string message = LongName(*disc);
+    std::string message = disc->LongName();
     message += "を使用した。\n";
     message += effect;
     disc->Clear();
@@ -217,7 +215,7 @@ void DropOnFloor(ItemWindowManager& w, ItemInstance& item) {
         return;
     }
     MapCell& cell = *here;
-    const std::string name = LongName(item);
+    const std::string name = item.LongName();
     std::string message = name;
     if (cell.item.IsEmpty()) {
         cell.item.CopyFrom(item);
@@ -235,7 +233,7 @@ void DropOnFloor(ItemWindowManager& w, ItemInstance& item) {
         item.CopyFrom(underfoot);
         if (w.mm) w.mm->SetObjectOne(cell);
         message += "を捨てて、\n足元の";
-        message += LongName(underfoot);
+        message += underfoot.LongName();
         message += "を拾った。";
     }
     Sound("cancel");
@@ -308,7 +306,7 @@ void ItemWindowManager::UseConfirmedItem() {
         menus->CloseItemToCardAlls();
         return;
     }
-    const std::string name = ShortName(*item);
+    const std::string name = item->ShortName();
     std::string message;
     switch (category) {
         case ItemCategory::DATA: {
@@ -359,7 +357,7 @@ void ItemWindowManager::SetTargetAct() {
     if (category == ItemCategory::DATA) {
         if (!member.IsActive()) return;
         player.Release_NAname(item.GetId());
-        const std::string name = ShortName(item);
+        const std::string name = item.ShortName();
         const std::string result = ApplyFoodEffect(item, slot);
         message = who;
         message += "は";
@@ -381,7 +379,7 @@ void ItemWindowManager::SetTargetAct() {
         } else {
             item.SetIdentified(true);
             // The new piece's name is taken first: its bag slot receives the old piece.
-            const std::string newName = ShortName(item);
+            const std::string newName = item.ShortName();
             message = who;
             message += "は\n";
             if (worn.IsEmpty()) {
@@ -392,7 +390,7 @@ void ItemWindowManager::SetTargetAct() {
                 old.CopyFrom(worn);
                 member.Equip(equipSlot, item, false);
                 item.CopyFrom(old);
-                message += ShortName(old);
+                message += old.ShortName();
                 message += "を外して\n";
             }
             message += newName;
