@@ -1,6 +1,7 @@
 // The forge in a real window (under Xvfb with Mesa) at the home base: the main sheet with both
 // picks made (the base's controls locked, the ticket forge unavailable without a ticket), and
-// the help sheet in its place. Each picture must show what it is about where the layout puts
+// the help sheet in its place, then an unidentified material (its name and the preview in the
+// unidentified colour) with a ticket in the bag (the ticket forge available). Each picture must show what it is about where the layout puts
 // it, clear of the party panels. TORMINAZ_SCREENSHOT_DIR and TORMINAZ_WINDOW as for the window
 // kit's pictures.
 #include <gtest/gtest.h>
@@ -13,7 +14,16 @@
 #include "support/TestAssets.h"
 #include "DungeonInWindow.h"
 
-TEST(ForgePicture, BothPicksAndTheHelpSheet) {
+namespace {
+
+// The unidentified colour (ffbbbb) of the names.
+bool Pink(const std::uint8_t* px) {
+    return px[0] > 220 && px[1] > 150 && px[1] < 215 && px[2] > 150 && px[2] < 215;
+}
+
+}  // namespace
+
+TEST(ForgePicture, BothPicksTheHelpSheetAndAnUnidentifiedMaterial) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
     TestAssets::Use();
     DungeonInWindow home;
@@ -74,5 +84,24 @@ TEST(ForgePicture, BothPicksAndTheHelpSheet) {
             EXPECT_GT(CountIn(shot, 60, y - 12, 900, y + 12, White), static_cast<int>(100 * area)) << y;
         EXPECT_GT(CountIn(shot, 785, 278, 915, 318, ButtonBlue), static_cast<int>(3000 * area));
         EXPECT_LT(CountIn(shot, 100, 160, 480, 200, ButtonBlue), static_cast<int>(200 * area));
+    }
+    {
+        SCOPED_TRACE("an unidentified material and a ticket");
+        forge.CloseInfo();
+        material.SetIdentified(false);
+        state.GetBag()[2].Init("ticketcode", 0);
+        forge.DrawUpdate_Main();
+        home.Run(3);
+        const TestWindow::Picture shot = home.Shot("forge-ticket.png");
+        // The base's name in white; the material's and the preview in pink, not white.
+        EXPECT_GT(CountIn(shot, 190, 404, 690, 436, White), static_cast<int>(300 * area));
+        EXPECT_LT(CountIn(shot, 190, 404, 690, 436, Pink), static_cast<int>(20 * area));
+        for (float y : {360.0f, 300.0f}) {
+            EXPECT_GT(CountIn(shot, 190, y - 16, 690, y + 16, Pink), static_cast<int>(150 * area)) << y;
+            EXPECT_LT(CountIn(shot, 190, y - 16, 690, y + 16, White), static_cast<int>(20 * area)) << y;
+        }
+        // Both forge buttons in blue.
+        EXPECT_GT(CountIn(shot, 100, 160, 260, 200, ButtonBlue), static_cast<int>(3000 * area));
+        EXPECT_GT(CountIn(shot, 290, 160, 480, 200, ButtonBlue), static_cast<int>(3000 * area));
     }
 }

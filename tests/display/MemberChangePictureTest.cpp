@@ -1,13 +1,16 @@
 // The member change in a real window (under Xvfb with Mesa) at the home base: the main sheet
 // with a party slot picked, its panel lit under the sheet, and the roster page of the locked
-// characters, one of them just unlocked. Each picture must show what it is about where the
+// characters, one of them just unlocked; then an emptied slot picked, which the sheet offers to
+// fill ("加入させる") and cannot release. Each picture must show what it is about where the
 // layout puts it, clear of the party panels. TORMINAZ_SCREENSHOT_DIR and TORMINAZ_WINDOW as
 // for the window kit's pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "engine/ui/Text.h"
 #include "menus/hub/MenusManager.h"
+#include "menus/kit/Bt_default.h"
 #include "menus/party/MemberChangeWindowManager.h"
 #include "support/TestAssets.h"
 #include "DungeonInWindow.h"
@@ -19,7 +22,7 @@ bool Amber(const std::uint8_t* px) { return px[0] > 120 && px[0] < 165 && px[1] 
 
 }  // namespace
 
-TEST(MemberChangePicture, APickedSlotAndTheLockedRoster) {
+TEST(MemberChangePicture, APickedSlotTheLockedRosterAndAnEmptySlot) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
     TestAssets::Use();
     DungeonInWindow home;
@@ -83,5 +86,23 @@ TEST(MemberChangePicture, APickedSlotAndTheLockedRoster) {
         EXPECT_GT(CountIn(shot, 800, 160, 935, 200, ButtonBlue), at_least(4000));
         // The picked slot stays lit below the sheet.
         EXPECT_GT(lit(shot, 1), at_least(200));
+    }
+    {
+        SCOPED_TRACE("an empty slot picked");
+        mc.ActMcsCancel();
+        hub.SetSelCharaNum(2);
+        mc.ActRelease();
+        hub.SetSelCharaNum(2);
+        home.Run(40);
+        const TestWindow::Picture shot = home.Shot("member-change-empty.png");
+        ASSERT_FALSE(state.GetCd(2).IsPresent());
+        ASSERT_NE(mc.bt_main_change->caption, nullptr);
+        EXPECT_EQ(mc.bt_main_change->caption->text, "加入させる");
+        // The fill button and the close button usable, the release button grey; the slot lit.
+        for (float x : {240.0f, 720.0f})
+            EXPECT_GT(CountIn(shot, x - 100, 240, x + 100, 280, ButtonBlue), at_least(5000)) << x;
+        EXPECT_LT(CountIn(shot, 380, 240, 580, 280, ButtonBlue), at_least(200));
+        EXPECT_GT(CountIn(shot, 380, 240, 580, 280, Grey), at_least(5000));
+        EXPECT_GT(lit(shot, 2), at_least(200));
     }
 }

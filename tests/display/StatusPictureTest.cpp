@@ -2,19 +2,26 @@
 // Mesa) at the home base: a member with a weapon, an armour and an amulet; the equipment
 // detail box; seven skills on the first of two pages with one selected; a weapon's memory
 // slots with set and empty ones. Each picture must show what it is about where the layout puts
-// it, clear of the party panels. TORMINAZ_SCREENSHOT_DIR and TORMINAZ_WINDOW as for the window
+// it, clear of the party panels. In battle the same window keeps only the detail buttons, and
+// the unique-skill window opened from it offers the skills usable in battle.
+// TORMINAZ_SCREENSHOT_DIR and TORMINAZ_WINDOW as for the window
 // kit's pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "DungeonInWindow.h"
+#include "core/data/CharaIds.h"
 #include "core/player/ItemInstance.h"
 #include "core/player/PartyMember.h"
+#include "dungeon/battle/BattleManager.h"
+#include "dungeon/battle/EnemyClass.h"
+#include "engine/core/Random.h"
 #include "menus/hub/MenusManager.h"
 #include "menus/party/CustomEquipManager.h"
 #include "menus/party/PSkillWindowManager.h"
 #include "menus/party/StatusWindowManager.h"
+#include "menus/party/USkillWindowManager.h"
 #include "support/TestAssets.h"
 
 namespace {
@@ -130,5 +137,61 @@ TEST(StatusPicture, StatusDetailPassiveSkillsAndCustomEquipment) {
         EXPECT_LT(CountIn(shot, 40, 360, 620, 410, Magenta), static_cast<int>(5 * area));
         EXPECT_LT(CountIn(shot, 40, 215, 920, 267, White), static_cast<int>(20 * area));
         EXPECT_GT(CountIn(shot, 787, 152, 933, 188, ButtonBlue), static_cast<int>(3500 * area));
+    }
+}
+
+TEST(StatusPicture, InBattleOnlyTheDetailButtonsAndTheBattleSkills) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    TestAssets::Use();
+    DungeonInWindow floor(0);
+    ASSERT_TRUE(floor.Ready()) << "no window or no scene";
+    MenusManager& hub = *floor.scm->mem;
+    const double area = PixelsPerCanvasArea();
+
+    // "vekkel" with a weapon and an amulet: "焼き芋差し入れ" is usable in battle, the others not.
+    PartyMember& vekkel = floor.State().GetCd(0);
+    vekkel.SetCnum(CharaIds::IndexOf("vekkel"));
+    vekkel.GetEquip()[0] = Piece("shokuninnoyari", 4, 6, {"atkp3"});
+    vekkel.GetEquip()[2] = Piece("tairyokugohu", 0, 1, {});
+    vekkel.RebuildSkills();
+    vekkel.FullRecover();
+    {
+        engine::ScriptedRandom rules;
+        engine::ScopedRules scoped(static_cast<engine::Random&>(rules));
+        rules.Expect(1, 4, 1).Expect(0, 3, 0);
+        for (int i = 0; i < 3; ++i) rules.Expect(EnemyClass::kLowest, EnemyClass::kHighest, EnemyClass::kHighest);
+        floor.scm->StartBattle();
+        floor.Run(60);
+    }
+    {
+        SCOPED_TRACE("status in battle");
+        floor.scm->btm->BtACT_Status();
+        floor.Run(3);
+        const TestWindow::Picture shot = floor.Shot("status-battle.png");
+        ASSERT_GT(shot.w, 0);
+        ASSERT_TRUE(hub.stwm->onBattle);
+        // The worn pieces keep their detail button; no take-off, no customise; no hint line.
+        for (float y : {452.0f, 212.0f}) {
+            EXPECT_GT(CountIn(shot, 338, y - 50, 752, y + 50, White), static_cast<int>(600 * area)) << y;
+            EXPECT_GT(CountIn(shot, 764, y + 6, 842, y + 46, ButtonBlue), static_cast<int>(1500 * area)) << y;
+            EXPECT_LT(CountIn(shot, 852, y + 6, 930, y + 46, ButtonBlue), static_cast<int>(100 * area)) << y;
+            EXPECT_LT(CountIn(shot, 764, y - 46, 930, y - 6, ButtonBlue), static_cast<int>(100 * area)) << y;
+        }
+        EXPECT_LT(CountIn(shot, 40, 282, 300, 306, White), static_cast<int>(20 * area));
+        for (float y : {250.0f, 208.0f, 166.0f})
+            EXPECT_GT(CountIn(shot, 40, y - 18, 300, y + 18, ButtonBlue), static_cast<int>(5000 * area)) << y;
+    }
+    {
+        SCOPED_TRACE("unique skills in battle");
+        hub.Open_USkillWindow();
+        floor.Run(3);
+        const TestWindow::Picture shot = floor.Shot("uskill-battle.png");
+        ASSERT_TRUE(hub.uswm->onBattle);
+        // The three columns of text; the use button under the first only.
+        for (float x : {168.0f, 480.0f, 792.0f})
+            EXPECT_GT(CountIn(shot, x - 145, 330, x + 145, 480, White), static_cast<int>(800 * area)) << x;
+        EXPECT_GT(CountIn(shot, 88, 158, 248, 198, ButtonBlue), static_cast<int>(3000 * area));
+        for (float x : {480.0f, 792.0f})
+            EXPECT_LT(CountIn(shot, x - 80, 158, x + 80, 198, ButtonBlue), static_cast<int>(200 * area)) << x;
     }
 }
