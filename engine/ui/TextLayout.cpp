@@ -28,6 +28,14 @@ bool OpensPhrase(char32_t cp) {
     return kOpeners.find(cp) != std::u32string_view::npos;
 }
 
+// Letters, digits and the signs that go with numbers ("+4", "95%", "3/3"): a run of them is
+// one word, which a line does not split unless the word alone fills it.
+bool InWord(char32_t cp) {
+    if ((cp >= U'0' && cp <= U'9') || (cp >= U'A' && cp <= U'Z') || (cp >= U'a' && cp <= U'z')) return true;
+    static constexpr std::u32string_view kSigns = U"%+-./";
+    return kSigns.find(cp) != std::u32string_view::npos;
+}
+
 int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
 int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
 
@@ -51,6 +59,14 @@ std::vector<PlacedGlyph> TextLayout::Place(const std::vector<TextLine>& lines, f
                     if (breakAt > 0 && breakAt < row.size()) {
                         rest.assign(row.begin() + static_cast<std::ptrdiff_t>(breakAt), row.end());
                         row.resize(breakAt);
+                    } else if (InWord(cp) && InWord(row.back().cp)) {
+                        // Full inside a word: the word goes on the next row, unless it began the row.
+                        std::size_t start = row.size();
+                        while (start > 0 && InWord(row[start - 1].cp)) --start;
+                        if (start > 0) {
+                            rest.assign(row.begin() + static_cast<std::ptrdiff_t>(start), row.end());
+                            row.resize(start);
+                        }
                     } else {
                         // Full: characters that may not begin a line take the one before along.
                         while (row.size() > 1 && NeverStartsLine(rest.empty() ? cp : rest.front().cp)) {

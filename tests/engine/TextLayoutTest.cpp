@@ -53,6 +53,15 @@ TEST(TextLayout, KeepsJapaneseLineBreakingRules) {
     EXPECT_EQ(Rows("。。。", 20), (std::vector<std::string>{"。", "。。"}));
 }
 
+TEST(TextLayout, KeepsNumbersAndWordsWhole) {
+    // Each character is 10 wide.
+    EXPECT_EQ(Rows("あいうHが20回", 50), (std::vector<std::string>{"あいうHが", "20回"}));
+    EXPECT_EQ(Rows("あいう+15%", 50), (std::vector<std::string>{"あいう", "+15%"}));
+    EXPECT_EQ(Rows("あいうえ3/3", 50), (std::vector<std::string>{"あいうえ", "3/3"}));
+    // A word that fills the row alone breaks where the row is full.
+    EXPECT_EQ(Rows("あabcdefg", 50), (std::vector<std::string>{"あ", "abcde", "fg"}));
+}
+
 TEST(TextLayout, AlignsRowsInTheRectangle) {
     std::vector<float> lefts;
     float top = 0.0f;
