@@ -18,6 +18,30 @@ constexpr float kChoiceY = -12.0f;
 constexpr float kChoiceX = 160.0f;
 constexpr glm::vec2 kChoiceSize{260.0f, 72.0f};
 
+// A front's frame with its title, its two choices side by side and its closing button.
+struct Front {
+    engine::Text* title;
+    engine::SceneObject* frame;
+    Bt_default* left;
+    Bt_default* right;
+    Bt_default* close;
+};
+
+struct Choice {
+    const char* name;
+    const char* caption;
+};
+
+Front BuildFront(MenusManager& hub, const char* name, const char* titleName, const char* titleText, Choice left,
+                 Choice right, const char* closeName) {
+    engine::Text& title = FacilityFrontLayout::Frame(hub, name, titleName);
+    title.text = titleText;
+    engine::SceneObject& frame = *title.Object().Parent();
+    return {&title, &frame, &WindowSkin::Button(frame, left.name, left.caption, {-kChoiceX, kChoiceY}, kChoiceSize),
+            &WindowSkin::Button(frame, right.name, right.caption, {kChoiceX, kChoiceY}, kChoiceSize),
+            &WindowSkin::Button(frame, closeName, "閉じる", {0.0f, FacilityFrontLayout::kBottomRowY})};
+}
+
 }  // namespace
 
 engine::Text& FacilityFrontLayout::Frame(MenusManager& hub, const char* name, const char* titleName) {
@@ -27,36 +51,26 @@ engine::Text& FacilityFrontLayout::Frame(MenusManager& hub, const char* name, co
 }
 
 ShopWindowManager& FacilityFrontLayout::BuildShop(MenusManager& hub, const char* name) {
-    engine::Text& title = Frame(hub, name, kShopTitle);
-    engine::SceneObject& frame = *title.Object().Parent();
     // The shop writes its title as it opens; until then it reads as the home base's.
-    title.text = ShopWindowManager::kTitleHome;
-    Bt_default& buy = WindowSkin::Button(frame, kBuy, "買う", {-kChoiceX, kChoiceY}, kChoiceSize);
-    Bt_default& sell = WindowSkin::Button(frame, kSell, "売る", {kChoiceX, kChoiceY}, kChoiceSize);
-    Bt_default& close = WindowSkin::Button(frame, kShopClose, "閉じる", {0.0f, kBottomRowY});
-
-    auto& shop = frame.AddComponent<ShopWindowManager>();
-    shop.text_shop_main = &title;
-    WindowSkin::Bind(buy, hub, [](MenusManager& m) { m.Open_ItemWindowForBuy(); });
-    WindowSkin::Bind(sell, hub, [](MenusManager& m) { m.Open_ItemWindowForSell(); });
-    WindowSkin::Bind(close, hub, [](MenusManager& m) { m.Close_ShopWindow(""); });
+    const Front f = BuildFront(hub, name, kShopTitle, ShopWindowManager::kTitleHome, {kBuy, "買う"}, {kSell, "売る"},
+                               kShopClose);
+    auto& shop = f.frame->AddComponent<ShopWindowManager>();
+    shop.text_shop_main = f.title;
+    WindowSkin::Bind(*f.left, hub, [](MenusManager& m) { m.Open_ItemWindowForBuy(); });
+    WindowSkin::Bind(*f.right, hub, [](MenusManager& m) { m.Open_ItemWindowForSell(); });
+    WindowSkin::Bind(*f.close, hub, [](MenusManager& m) { m.Close_ShopWindow(""); });
     return shop;
 }
 
 WarehouseWindowManager& FacilityFrontLayout::BuildWarehouse(MenusManager& hub, const char* name) {
-    engine::Text& title = Frame(hub, name, kWarehouseTitle);
-    engine::SceneObject& frame = *title.Object().Parent();
-    title.text = WarehouseWindowManager::kTitle;
-    Bt_default& deposit = WindowSkin::Button(frame, kDeposit, "預ける", {-kChoiceX, kChoiceY}, kChoiceSize);
-    Bt_default& withdraw = WindowSkin::Button(frame, kWithdraw, "引き出す", {kChoiceX, kChoiceY}, kChoiceSize);
-    Bt_default& cancel = WindowSkin::Button(frame, kWarehouseClose, "閉じる", {0.0f, kBottomRowY});
-
-    auto& warehouse = frame.AddComponent<WarehouseWindowManager>();
-    warehouse.bt_main_deposit = &deposit;
-    warehouse.bt_main_withdraw = &withdraw;
-    warehouse.bt_main_cancel = &cancel;
-    WindowSkin::Bind(deposit, warehouse, [](WarehouseWindowManager& w) { w.Open_BagToWare(); });
-    WindowSkin::Bind(withdraw, warehouse, [](WarehouseWindowManager& w) { w.Open_WarehouseToBag(); });
-    WindowSkin::Bind(cancel, hub, [](MenusManager& m) { m.Close_Warehouse(""); });
+    const Front f = BuildFront(hub, name, kWarehouseTitle, WarehouseWindowManager::kTitle, {kDeposit, "預ける"},
+                               {kWithdraw, "引き出す"}, kWarehouseClose);
+    auto& warehouse = f.frame->AddComponent<WarehouseWindowManager>();
+    warehouse.bt_main_deposit = f.left;
+    warehouse.bt_main_withdraw = f.right;
+    warehouse.bt_main_cancel = f.close;
+    WindowSkin::Bind(*f.left, warehouse, [](WarehouseWindowManager& w) { w.Open_BagToWare(); });
+    WindowSkin::Bind(*f.right, warehouse, [](WarehouseWindowManager& w) { w.Open_WarehouseToBag(); });
+    WindowSkin::Bind(*f.close, hub, [](MenusManager& m) { m.Close_Warehouse(""); });
     return warehouse;
 }
