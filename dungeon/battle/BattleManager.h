@@ -189,6 +189,8 @@ public:
     // A party panel's place (none: the canvas centre), and a member's talk line.
     glm::vec2 PanelPos(int slot) const;
     void Talk(int slot, TalkKind kind);
+    // Heals the member in a slot: the amount in green over its panel, the panel refreshed.
+    void HealMember(int slot, int amount);
     // A floating number (or word) at a place, in a colour, marked critical or not.
     void Number(const std::string& text, glm::vec2 at, engine::Color color, bool critical = false);
     void Sound(const std::string& name);

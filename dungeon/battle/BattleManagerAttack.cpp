@@ -147,10 +147,7 @@ void BattleManager::ActAllyAttack(int power, bool fixed, const std::string& skil
         const int chance = chara ? chara->GetSkills()[1].value : 0;
         InflictOnEnemy(targetIndex, AilmentKind::MAHI, chance, false);
     } else if (skillName == "吸血アタック") {
-        const int heal = ItemParam("kyuketu");
-        member.Heal(heal);
-        Number(std::to_string(heal), PanelPos(actingMember), kHealColor);
-        if (panel) panel->UpdateAll();
+        HealMember(actingMember, ItemParam("kyuketu"));
     } else if (skillName == "ちびゼルブラ隠密部隊") {
         target.SetViewInfo(true);
     }

@@ -109,12 +109,6 @@ struct SkillCast {
 
 void Attack(SkillCast& c, int power) { c.btm.ActAllyAttack(power, false, c.name); }
 
-void HealWithNumber(BattleManager& btm, int slot, PartyMember& member, int heal) {
-    member.Heal(heal);
-    btm.Number(std::to_string(heal), btm.PanelPos(slot), BattleManager::kHealColor);
-    if (StatusVisualManager* panel = btm.Panel(slot)) panel->UpdateAll();
-}
-
 constexpr int kStealthSteps = 30;
 constexpr int kDragonBreathBase = 40;
 constexpr float kDragonBreathShare = 0.25f;
@@ -171,7 +165,7 @@ const SkillRow kSkills[] = {
          c.actor.nextAttackRate = c.s[2].rate;
          const float over = static_cast<float>(c.actor.GetMaxHp() - kDragonBreathBase);
          const int above = static_cast<int>(over * kDragonBreathShare);
-         HealWithNumber(c.btm, c.slot, c.actor, c.s[2].value + std::max(0, above));
+         c.btm.HealMember(c.slot, c.s[2].value + std::max(0, above));
      },
      TalkKind::SKILL_C, "skill"},
     // The flat heal of the battle; the skill window heals by its own formula when the skill
@@ -180,7 +174,7 @@ const SkillRow kSkills[] = {
      [](SkillCast& c) {
          for (int k = 0; k < BattleManager::kSlots; ++k) {
              PartyMember* member = c.btm.party[static_cast<std::size_t>(k)];
-             if (member && member->IsActive()) HealWithNumber(c.btm, k, *member, c.s[0].value);
+             if (member && member->IsActive()) c.btm.HealMember(k, c.s[0].value);
          }
      },
      TalkKind::SKILL_A, "heal"},

@@ -72,6 +72,13 @@ void BattleManager::Talk(int slot, TalkKind kind) {
     if (StatusVisualManager* panel = Panel(slot)) panel->ActTalk(kind);
 }
 
+void BattleManager::HealMember(int slot, int amount) {
+    if (!InSlots(slot)) return;
+    party[static_cast<std::size_t>(slot)]->Heal(amount);
+    Number(std::to_string(amount), PanelPos(slot), kHealColor);
+    if (StatusVisualManager* panel = Panel(slot)) panel->UpdateAll();
+}
+
 void BattleManager::Number(const std::string& text, glm::vec2 at, engine::Color color, bool critical) {
     if (hpTex) hpTex->SetHPText(text, at, color, critical);
 }

@@ -30,10 +30,8 @@ void TreasureBoxManager::SetAppear() {
     }
     Object().SetActive(true);
     cell = &Player().GetNowMapData();
-    for (Bt_default* button : {bt_skill, bt_code})
-        if (button) button->SetDisabled();
-    if (bt_skill && CanCrackBySkill()) bt_skill->SetAvaialble();
-    if (bt_code && HasCrackCode()) bt_code->SetAvaialble();
+    if (bt_skill) bt_skill->SetEnabled(CanCrackBySkill());
+    if (bt_code) bt_code->SetEnabled(HasCrackCode());
     for (Bt_default* button : {bt_open, bt_cancel})
         if (button) button->SetAvaialble();
     if (text_tb_main) {
@@ -97,10 +95,9 @@ void TreasureBoxManager::SpringTrap() {
         if (!panel) continue;
         for (int n = 0; n < outcome.damageAnimations[slot]; ++n) panel->Animation_dmg();
         if (outcome.talks[slot]) panel->ActTalk(TalkKind::TRAP);
+        panel->UpdateAll();
     }
     if (scm->window_info) scm->window_info->Open_time(outcome.message, kMessageSeconds);
-    for (StatusVisualManager* panel : scm->svm)
-        if (panel) panel->UpdateAll();
     SCmng_dungeon::RemoveBox(*cell);
     Close();
 }

@@ -1,7 +1,6 @@
 #include "dungeon/walking/DungeonScene.h"
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "core/services/CameraAspect.h"
@@ -237,8 +236,10 @@ void DungeonScene::Build(engine::Scene& scene, PlayerState* player, MasterDataTa
     scm.mem = &hub;
     if (engine::SceneObject* items = hub.Object().Find(MenuWindows::kItem))
         scm.iwm = items->GetComponent<ItemWindowManager>();
-    if (scm.iwm) scm.iwm->mm = &map;  // a dropped item's sign is redrawn on the floor
-    if (scm.iwm) scm.iwm->hpTex = panels.hpTex;  // the floating numbers of eaten food
+    if (scm.iwm) {
+        scm.iwm->mm = &map;             // a dropped item's sign is redrawn on the floor
+        scm.iwm->hpTex = panels.hpTex;  // the floating numbers of eaten food
+    }
 
     scm.tbm = &TreasureBoxLayout::Build(canvas, kTreasureWindow);
     scm.tbm->scm = &scm;
