@@ -30,8 +30,8 @@ void TreasureBoxManager::SetAppear() {
     }
     Object().SetActive(true);
     cell = &Player().GetNowMapData();
-    if (bt_skill) bt_skill->SetEnabled(CanCrackBySkill());
-    if (bt_code) bt_code->SetEnabled(HasCrackCode());
+    if (bt_skill) bt_skill->SetUsable(CanCrackBySkill());
+    if (bt_code) bt_code->SetUsable(HasCrackCode());
     for (Bt_default* button : {bt_open, bt_cancel})
         if (button) button->SetAvaialble();
     if (text_tb_main) {
