@@ -152,6 +152,13 @@ void PartyMember::RebuildSkills() {
     }
 }
 
+std::vector<int> PartyMember::WornSlots() const {
+    std::vector<int> worn;
+    for (int k = 0; k < kEquipSlots; ++k)
+        if (!equip[static_cast<std::size_t>(k)].IsEmpty()) worn.push_back(k);
+    return worn;
+}
+
 void PartyMember::WearEquip(int k) {
     if (k < 0 || k >= kEquipSlots) return;
     ItemInstance& item = equip[static_cast<std::size_t>(k)];

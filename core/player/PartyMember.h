@@ -51,6 +51,8 @@ public:
     // The skill list: the memory ids of the usable memory slots of the equipment that is not
     // broken, each counted per copy or once by its memory's flag, sorted by memory row order.
     void RebuildSkills();
+    // The equipment slots that hold a piece, in slot order.
+    std::vector<int> WornSlots() const;
     // One durability less on the worn piece of equipment slot k (none when the slot is empty);
     // a piece that breaks stops giving its memories' skills at once.
     void WearEquip(int k);

@@ -297,10 +297,7 @@ void BattleManager::ApplyEnemyHitEffects(int enemySlot, int memberSlot) {
     engine::Random& random = engine::Random::Rules();
     const int draw = random.Range(0, 100);
     if (draw > (curses ? kCurseAtMost : kWearAtMost) || member.IsGuarding()) return;
-    std::vector<int> worn;
-    for (int k = 0; k < PartyMember::kEquipSlots; ++k) {
-        if (!member.GetEquip()[static_cast<std::size_t>(k)].GetId().empty()) worn.push_back(k);
-    }
+    const std::vector<int> worn = member.WornSlots();
     if (worn.empty()) return;
     const int k = worn[static_cast<std::size_t>(random.Range(0, static_cast<int>(worn.size())))];
     std::string text = MemberName(memberSlot);

@@ -109,9 +109,7 @@ bool Apply(const Trap& trap, PartyMember& member, int slot, engine::Random& rand
             for (int k = 0; k < PartyMember::kSkillCount; ++k) member.UseSkillPoint(k, 1);
             return true;
         case Effect::OneWorn: {
-            std::vector<int> worn;
-            for (int k = 0; k < PartyMember::kEquipSlots; ++k)
-                if (!member.GetEquip()[static_cast<std::size_t>(k)].IsEmpty()) worn.push_back(k);
+            const std::vector<int> worn = member.WornSlots();
             if (!worn.empty())
                 member.WearEquip(worn[static_cast<std::size_t>(random.Range(0, static_cast<int>(worn.size())))]);
             return true;
