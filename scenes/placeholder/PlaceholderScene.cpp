@@ -22,10 +22,13 @@ void PlaceholderScene::Build(engine::Scene& scene) {
     WindowSkin::Label(canvas, "SceneName", Caption(scene.Name()), {0.0f, 0.0f}, {800.0f, 200.0f},
                       WindowSkin::kTextSize, engine::TextAnchor::MiddleCenter);
 
-    // Until the title screen stands, its placeholder leads into the dungeon.
-    if (scene.Name() == kTitleScene) {
-        Bt_default& start = WindowSkin::Button(canvas, "bt_start", kStartCaption, {0.0f, -120.0f});
-        start.GetComponent<engine::Button>()->AddListener([] {
+    // Until the title, how-to and encyclopedia scenes stand, their placeholders lead (back)
+    // into the dungeon.
+    const bool title = scene.Name() == kTitleScene;
+    if (title || scene.Name() == kHowtoScene || scene.Name() == kZukanScene) {
+        Bt_default& go = WindowSkin::Button(canvas, title ? "bt_start" : kBackButton,
+                                            title ? kStartCaption : kBackCaption, {0.0f, -120.0f});
+        go.GetComponent<engine::Button>()->AddListener([] {
             if (MasterGameData* data = MasterGameData::It()) data->LoadNextScene("DungeonScene", true);
         });
     }
