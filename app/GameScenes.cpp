@@ -3,6 +3,7 @@
 #include "app/DemoScene.h"
 #include "dungeon/walking/DungeonScene.h"
 #include "scenes/loading/LoadingScene.h"
+#include "scenes/opening/OpeningScene.h"
 #include "scenes/placeholder/PlaceholderScene.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/templates/GameTemplates.h"
@@ -12,8 +13,9 @@ std::string GameScenes::RegisterAll(engine::SceneManager& scenes, bool demo) {
     scenes.Register(DemoScene::kName, DemoScene::Build);
     scenes.Register(LoadingScene::kName, LoadingScene::Build);
     // Scenes whose own builders are not there yet show which scene they are.
-    for (const char* name : {"TitleScene", "OpeningScene", "HowtoScene", "ZukanScene"})
+    for (const char* name : {"TitleScene", "HowtoScene", "ZukanScene"})
         scenes.Register(name, PlaceholderScene::Build);
+    scenes.Register(OpeningScene::kName, OpeningScene::Build);
     scenes.Register(DungeonScene::kName, [](engine::Scene& scene) { DungeonScene::Build(scene); });
     return demo ? DemoScene::kName : LoadingScene::kName;
 }

@@ -1,0 +1,34 @@
+// The opening story, played once per save on the first start of a game: the screen fades in,
+// the "opening" event plays in the talk window, and when its last page is dismissed the screen
+// fades out, the whole game is saved (the opening now counts as seen) and the dungeon scene
+// follows.
+#pragma once
+#include "engine/core/Component.h"
+
+class EventWindowClass;
+class PlayerState;
+
+enum class OpeningState : int { WAIT = 0, MAIN = 1, MOVE = 2 };
+
+class OpeningSceneManager : public engine::Component {
+public:
+    static constexpr const char* kEventName = "opening";
+    static constexpr float kFadeSeconds = 2.0f;
+    static constexpr float kMusicFadeIn = 1.5f;
+    static constexpr float kMusicFadeOut = 0.4f;
+
+    OpeningState state = OpeningState::WAIT;
+    EventWindowClass* evwc = nullptr;
+    // The player state to act on; the run's own when null.
+    PlayerState* player = nullptr;
+
+    // End of the fade-in: the event starts, and the opening counts as seen (in memory only,
+    // so that a run ended during it plays it again).
+    void OnFadeInEnd();
+    // End of the fade-out: the whole state stored and written, then the dungeon scene.
+    void OnFadeOutEnd();
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+};
