@@ -21,7 +21,7 @@
 #include "menus/party/PSkillWindowLayout.h"
 #include "menus/party/StatusWindowLayout.h"
 #include "menus/party/USkillWindowLayout.h"
-#include "menus/settings/SystemWindowManger.h"
+#include "menus/settings/SystemWindowLayout.h"
 
 namespace {
 
@@ -32,7 +32,6 @@ constexpr glm::vec2 kTitlePosition{0.0f, 145.0f};
 constexpr glm::vec2 kTitleSize{680.0f, 100.0f};
 constexpr glm::vec2 kNoteSize{680.0f, 60.0f};
 constexpr float kButtonRow = -160.0f;
-constexpr float kButtonGap = 120.0f;
 
 // One framed window under the hub, parked out of view: its title, its body note and its
 // close button bound to the hub's closer for it. Returns the frame, which carries the window.
@@ -64,10 +63,7 @@ MenusManager& MenuWindows::Build(engine::SceneObject& canvas, PlayerState* playe
     PSkillWindowLayout::Build(hub, kPSkill);
     USkillWindowLayout::Build(hub, kUSkill);
 
-    engine::SceneObject& system = Window(hub, kSystem, "設定", [](MenusManager& m) { m.Close_System(); }, -kButtonGap);
-    WindowSkin::Bind(WindowSkin::Button(system, kGameEndButton, "ゲーム終了", {kButtonGap, kButtonRow}), hub,
-                     [](MenusManager& m) { m.Close_System_gameend(); });
-    system.AddComponent<SystemWindowManger>();
+    SystemWindowLayout::Build(hub, kSystem);
 
     BankWindowLayout::Build(hub, kBank);
     FacilityFrontLayout::BuildWarehouse(hub, kWarehouse);
