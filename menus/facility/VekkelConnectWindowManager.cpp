@@ -1,12 +1,46 @@
 #include "menus/facility/VekkelConnectWindowManager.h"
 
-void VekkelConnectWindowManager::OnCreate() {
-    core.Create(*this);
+#include <string>
+
+#include "core/data/MasterGameData.h"
+#include "core/player/ItemInstance.h"
+#include "core/player/PlayerState.h"
+#include "core/services/FadeController.h"
+#include "core/services/SoundManager.h"
+#include "dungeon/walking/SCmng_dungeon.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "menus/facility/VekkelRules.h"
+#include "menus/hub/MenusManager.h"
+#include "menus/kit/Bt_default.h"
+
+namespace {
+
+void Show(engine::Text* text, const std::string& value) {
+    if (text) text->text = value;
 }
+
+void Usable(Bt_default* button, bool usable) {
+    if (button) button->SetUsable(usable);
+}
+
+}  // namespace
+
+void VekkelConnectWindowManager::OnCreate() { core.Create(*this); }
 
 void VekkelConnectWindowManager::OnUpdate() { core.Tick(); }
 
-void VekkelConnectWindowManager::SetAppear() { core.Appear(); }
+void VekkelConnectWindowManager::SetAppear() {
+    core.Appear();
+    WindowCore::PlaceSheet(sheet_main, WindowCore::kShown);
+    for (engine::RectTransform* sheet : {sheet_wareExtend, sheet_vekkelKuji, sheet_Record})
+        WindowCore::PlaceSheet(sheet, WindowCore::kParked);
+}
 
 void VekkelConnectWindowManager::SetHide() { core.Hide(); }
 
@@ -15,3 +49,113 @@ void VekkelConnectWindowManager::SetEscape() { core.Escape(); }
 void VekkelConnectWindowManager::SetCall() { core.Call(); }
 
 void VekkelConnectWindowManager::SetCloseWindow() { core.state = WindowCore::WAIT; }
+
+void VekkelConnectWindowManager::ShowSheet(engine::RectTransform* sheet) {
+    WindowCore::PlaceSheet(sheet_main, WindowCore::kParked);
+    WindowCore::PlaceSheet(sheet, WindowCore::kShown);
+}
+
+void VekkelConnectWindowManager::BackToMain(engine::RectTransform* sheet) {
+    WindowCore::PlaceSheet(sheet_main, WindowCore::kShown);
+    WindowCore::PlaceSheet(sheet, WindowCore::kParked);
+    SoundManager::Effect("cancel");
+}
+
+// ---------------------------------------------------------------- supply lottery
+
+void VekkelConnectWindowManager::Open_Update_Vekkelkuji() {
+    ShowSheet(sheet_vekkelKuji);
+    if (core.menus) {
+        const PlayerState& player = core.menus->Player();
+        const VekkelRules::Offer offer = VekkelRules::Lottery(player.isVisitDungeon(), player.IsFullBag());
+        Usable(bt_vk_ok, offer.enabled);
+        Show(text_vk_main, offer.text);
+    }
+    SoundManager::Effect("pi");
+}
+
+void VekkelConnectWindowManager::ActVekkelKuji() {
+    // Only from the open window and while a draw is due: a second press draws nothing.
+    if (GetState() != VekkelConnectWindowState::MAIN || !core.menus) return;
+    PlayerState& player = core.menus->Player();
+    if (!VekkelRules::CanDraw(player)) return;
+    const ItemInstance prize = VekkelRules::Draw(player, engine::Random::Rules());
+    std::string message = prize.LongName();
+    message.append(VekkelRules::kGotSuffix);
+    core.menus->Close_Vekkel(message);
+    SoundManager::Effect("achieve");
+}
+
+void VekkelConnectWindowManager::Close_Vekkelkuji() { BackToMain(sheet_vekkelKuji); }
+
+// ---------------------------------------------------------------- warehouse extension
+
+void VekkelConnectWindowManager::Open_Update_WareExtend() {
+    ShowSheet(sheet_wareExtend);
+    if (core.menus) {
+        const VekkelRules::Offer offer = VekkelRules::Extension(core.menus->Player());
+        Usable(bt_we_ok, offer.enabled);
+        Show(text_we_main, offer.text);
+    }
+    SoundManager::Effect("pi");
+}
+
+void VekkelConnectWindowManager::ActWareHouseExtend() {
+    if (GetState() != VekkelConnectWindowState::MAIN || !core.menus) return;
+    PlayerState& player = core.menus->Player();
+    if (!VekkelRules::Extension(player).enabled) return;
+    VekkelRules::Extend(player);
+    core.menus->Close_Vekkel(VekkelRules::kExtended);
+    SoundManager::Effect("achieve");
+}
+
+void VekkelConnectWindowManager::Close_WareExtend() { BackToMain(sheet_wareExtend); }
+
+// ---------------------------------------------------------------- play record and share
+
+void VekkelConnectWindowManager::Open_Update_Record() {
+    ShowSheet(sheet_Record);
+    if (core.menus) Show(text_record, VekkelRules::RecordText(core.menus->Player().record));
+    SoundManager::Effect("pi");
+}
+
+void VekkelConnectWindowManager::Close_Record() { BackToMain(sheet_Record); }
+
+void VekkelConnectWindowManager::SendTweet() {
+    if (!core.menus) return;
+    const PlayerState& player = core.menus->Player();
+    const engine::Settings& settings = engine::Settings::Current();
+    engine::UrlOpener::Open(VekkelRules::ShareAddress(settings.Get("sharePostAddress"),
+                                                      settings.Get("shareLinkAddress"),
+                                                      VekkelRules::ActiveNames(player), player.record.ReachMaxFloor()));
+}
+
+// ---------------------------------------------------------------- leaving the scene
+
+void VekkelConnectWindowManager::Open_Howto() { Leave(&VekkelConnectWindowManager::GoToHowtoScene); }
+
+void VekkelConnectWindowManager::Open_Zukan() { Leave(&VekkelConnectWindowManager::GoToEncyclopediaScene); }
+
+void VekkelConnectWindowManager::Leave(void (VekkelConnectWindowManager::*atEnd)()) {
+    if (GetState() != VekkelConnectWindowState::MAIN) return;
+    core.state = static_cast<int>(VekkelConnectWindowState::MOVE);
+    engine::Ref<VekkelConnectWindowManager> self(*this);
+    auto arrive = [self, atEnd] {
+        if (self) ((*self).*atEnd)();
+    };
+    if (FadeController* fade = FadeController::Find())
+        fade->SceneChangeFade(arrive, engine::Color::Black(), kLeaveFadeSeconds);
+    else arrive();
+    if (SoundManager* sound = SoundManager::Find()) sound->FadeOutBGM(kLeaveMusicFade);
+    SoundManager::Effect("pi");
+}
+
+void VekkelConnectWindowManager::GoToHowtoScene() { GoToScene(kHowtoScene); }
+
+void VekkelConnectWindowManager::GoToEncyclopediaScene() { GoToScene(kZukanScene); }
+
+void VekkelConnectWindowManager::GoToScene(const char* scene) {
+    engine::Resources::Current().UnloadUnused();
+    if (core.menus && core.menus->GetScm()) core.menus->GetScm()->ALLSAVE();
+    if (MasterGameData* game = MasterGameData::Find()) game->LoadNextScene(scene, true);
+}

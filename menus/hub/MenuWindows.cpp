@@ -9,7 +9,7 @@
 #include "menus/facility/BankWindowLayout.h"
 #include "menus/facility/FacilityFrontLayout.h"
 #include "menus/facility/ForgeWindowLayout.h"
-#include "menus/facility/VekkelConnectWindowManager.h"
+#include "menus/facility/VekkelWindowLayout.h"
 #include "menus/hub/MenusManager.h"
 #include "menus/item/ItemWindowLayout.h"
 #include "menus/item/ItemWindowManager.h"
@@ -72,7 +72,6 @@ MenusManager& MenuWindows::Build(engine::SceneObject& canvas, PlayerState* playe
 
     FacilityFrontLayout::BuildShop(hub, kShop);
 
-    Window(hub, kVekkel, "べっける工房", [](MenusManager& m) { m.Close_Vekkel(""); })
-        .AddComponent<VekkelConnectWindowManager>();
+    VekkelWindowLayout::Build(hub, kVekkel);
     return hub;
 }

@@ -111,7 +111,7 @@ TEST(MenuWindows, EachCloseButtonPressedClosesItsWindowThroughTheHub) {
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
         {MenuWindows::kShop, FacilityFrontLayout::kShopClose, [](MenusManager& m) { m.Open_ShopWindow(); },
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
-        {MenuWindows::kVekkel, MenuWindows::kCloseButton, [](MenusManager& m) { m.Open_Vekkel(); },
+        {MenuWindows::kVekkel, "sheet_main/bt_close", [](MenusManager& m) { m.Open_Vekkel(); },
          MenuWindowKind::NONE, MenuNotice::CLOSE, cancel},
     };
     for (const Case& c : cases) {
