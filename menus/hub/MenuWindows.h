@@ -1,11 +1,8 @@
 // Builds the menu hub and its twelve windows under a scene's canvas: the object "Menus" over
 // the whole canvas with the hub, and below it one window per menu and facility, each built by
-// its own layout; the settings and Vekkel windows are plain frames with their title, a note
-// and a close button bound to the hub's closer (the settings window also with the end-of-game
-// button). The windows are built switched on, parked out of view, so that the hub finds them
-// when the scene starts; each switches itself off 61 frames later.
+// its own layout. The windows are built switched on, parked out of view, so that the hub finds
+// them when the scene starts; each switches itself off 61 frames later.
 #pragma once
-#include <glm/vec2.hpp>
 
 namespace engine {
 class SceneObject;
@@ -17,8 +14,6 @@ class Window_info;
 class MenuWindows {
 public:
     static constexpr const char* kObjectName = "Menus";
-    static constexpr glm::vec2 kWindowSize{720.0f, 420.0f};
-    static constexpr const char* kPreparing = "（準備中）";
 
     // The object names of the windows under "Menus", and of their controls.
     static constexpr const char* kItem = "ItemWindow";
