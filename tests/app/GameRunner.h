@@ -160,11 +160,13 @@ private:
 };
 
 // Starts the game headless (with --seed 7) on a script in a data folder, its output appended
-// to run.log there. The process id, or -1 when it could not start.
-inline pid_t Spawn(const fs::path& folder, const fs::path& script) {
+// to run.log there; `settings` replaces the shipped settings file. The process id, or -1 when
+// it could not start.
+inline pid_t Spawn(const fs::path& folder, const fs::path& script, const fs::path& settings = {}) {
     const std::string game = TORMINAZ_GAME;
     std::vector<std::string> args{game, "--headless", "--seed", "7", "--input", script.string(), "--data-dir",
                                   folder.string()};
+    if (!settings.empty()) args.insert(args.end(), {"--settings", settings.string()});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -197,8 +199,9 @@ inline int WaitOrKill(pid_t pid, std::chrono::milliseconds limit, const std::fun
 
 // Runs the game headless with a script in a data folder; with killAfter it is killed that long
 // after it started (unless it ended first). Returns the exit code, or -1 when it was killed.
-inline int RunGame(const fs::path& folder, const fs::path& script, std::optional<std::chrono::milliseconds> killAfter) {
-    const pid_t pid = Spawn(folder, script);
+inline int RunGame(const fs::path& folder, const fs::path& script, std::optional<std::chrono::milliseconds> killAfter,
+                   const fs::path& settings = {}) {
+    const pid_t pid = Spawn(folder, script, settings);
     if (pid < 0) return -2;
     if (killAfter) return WaitOrKill(pid, *killAfter, [] { return false; });
     int status = 0;
@@ -219,12 +222,16 @@ inline bool RunGameKilledWhen(const fs::path& folder, const fs::path& script, co
 
 inline void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
 
-// The start of every run: through the title into the scene, the tutorial tapped away.
-inline std::string Enter() {
+// Through the title into the scene, the tutorial tapped away; the scene may still ask or
+// show something before the party walks.
+inline std::string EnterScene() {
     std::string s = "waitfor はじめる\npress はじめる\nwait 30\n";
     for (int i = 0; i < 60; ++i) s += "click 480 270\nwait 12\n";
-    return s + kWalking;
+    return s;
 }
+
+// The start of every run: through the title into the scene until the party walks.
+inline std::string Enter() { return EnterScene() + kWalking; }
 
 // The facing of a step from a cell (row, column) to a neighbour: 0 west, 1 north, 2 east, 3 south.
 inline int FacingOf(std::pair<int, int> from, std::pair<int, int> to) {
@@ -311,12 +318,14 @@ inline void KeepForReplay(const fs::path& from, const std::string& name) {
     fs::copy(from, to, fs::copy_options::recursive);
 }
 
-// Runs a script to its end in that folder on a fresh log: it must end with code 0 and log no
-// warning or error. A failure carries the log.
-inline ::testing::AssertionResult RunsCleanly(const fs::path& folder, const fs::path& script) {
+// Runs a script to its end in that folder on a fresh log (with `settings` in place of the
+// shipped ones when given): it must end with code 0 and log no warning or error. A failure
+// carries the log.
+inline ::testing::AssertionResult RunsCleanly(const fs::path& folder, const fs::path& script,
+                                              const fs::path& settings = {}) {
     const fs::path logFile = folder / "run.log";
     fs::remove(logFile);
-    const int code = RunGame(folder, script, std::nullopt);
+    const int code = RunGame(folder, script, std::nullopt, settings);
     const std::string log = ReadText(logFile);
     if (code != 0) return ::testing::AssertionFailure() << "the run ended with " << code << ":\n" << log;
     for (const char* level : {"[warning]", "[error]"}) {
