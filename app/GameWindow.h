@@ -1,9 +1,11 @@
 // The window the game opens: its title, its size at the start (1280 x 720, which the
-// interface's text sizes are exact at) and the interface font. The program and the tools
-// that time or draw the game's window open it alike.
+// interface's text sizes are exact at), the interface font and the pictures of the loading
+// sheet, the game's first scene, to decode while it opens. The program and the tools that
+// time or draw the game's window open it alike.
 #pragma once
 #include "app/InterfaceFont.h"
 #include "engine/core/Backend.h"
+#include "scenes/loading/LoadingScene.h"
 
 inline engine::BackendOptions GameWindowOptions() {
     engine::BackendOptions options;
@@ -11,5 +13,6 @@ inline engine::BackendOptions GameWindowOptions() {
     options.width = 1280;
     options.height = 720;
     UseInterfaceFont(options);
+    options.picturesAhead = LoadingScene::SheetPictures();
     return options;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,9 @@ struct BackendOptions {
     // are then rasterised at whole multiples of it (the nearest to their size on screen) and
     // laid out with that size's metrics. 0 = any pixel size (a font made of outlines).
     int fontDesignSize = 0;
+    // Pictures the first scene shows (resource paths, as Sprites loads them): a windowed back
+    // end decodes them while the window opens, so that the scene finds them ready.
+    std::vector<std::string> picturesAhead;
 };
 
 class Backend {

@@ -14,6 +14,9 @@ std::atomic<bool> g_quit{false};
 std::atomic<int> g_exitCode{0};
 // At most this many fixed steps catch up per drawn frame after a stall.
 constexpr int kMaxCatchUpSteps = 5;
+// At most this many frames in a row (half a second's worth) skip the wait while a scene
+// loads in the background, so that a load its owner holds back is paced again.
+constexpr int kMaxUnpacedLoadFrames = 30;
 }  // namespace
 
 void MainLoop::RequestQuit(int exitCode) {
@@ -34,21 +37,34 @@ std::int64_t MainLoop::Run(std::optional<std::int64_t> frames) {
     Backend* previous = Backend::SetActive(&backend_);
     std::int64_t ran = 0;
     auto next = clock::now();
+    int unpacedLoadFrames = 0;
     bool running = true;
     while (running && (!frames || ran < *frames) && !QuitRequested()) {
         int steps = 1;
+        bool untilLoaded = false;
+        if (!scenes_.IsLoadingInBackground()) unpacedLoadFrames = 0;
         if (backend_.KeepsRealTime()) {
             const auto now = clock::now();
-            if (now < next) {
-                std::this_thread::sleep_until(next);
-                continue;
-            }
-            steps = static_cast<int>((now - next) / step) + 1;
-            if (steps > kMaxCatchUpSteps) {
+            if (scenes_.IsLoadingInBackground() && unpacedLoadFrames < kMaxUnpacedLoadFrames) {
+                // The frames of a scene that waits for the next one to load in the background
+                // only carry the load: like steps catching up, they run at once, drawn once
+                // the load is in (or every few steps), so the next scene shows as soon as it
+                // is ready. The pace starts afresh from there.
+                untilLoaded = true;
                 steps = kMaxCatchUpSteps;
-                next = now;
+                next = now + step;
+            } else {
+                if (now < next) {
+                    std::this_thread::sleep_until(next);
+                    continue;
+                }
+                steps = static_cast<int>((now - next) / step) + 1;
+                if (steps > kMaxCatchUpSteps) {
+                    steps = kMaxCatchUpSteps;
+                    next = now;
+                }
+                next += step * steps;
             }
-            next += step * steps;
         }
         for (int i = 0; i < steps && (!frames || ran < *frames); ++i) {
             if (!backend_.PollEvents()) {
@@ -59,6 +75,7 @@ std::int64_t MainLoop::Run(std::optional<std::int64_t> frames) {
             scenes_.RunFrame();
             ++ran;
             if (QuitRequested()) break;
+            if (untilLoaded && (++unpacedLoadFrames >= kMaxUnpacedLoadFrames || !scenes_.IsLoadingInBackground())) break;
         }
         if (!running) break;
         backend_.Draw(scenes_);

@@ -47,6 +47,8 @@ public:
     std::shared_ptr<LoadOperation> LoadSceneInBackground(const std::string& name);
     // How many frames a background load takes before it reports 0.9 (default 2).
     void SetBackgroundLoadFrames(int frames) { backgroundFrames_ = frames < 0 ? 0 : frames; }
+    // Whether a background load has been started and has not replaced the scene yet.
+    bool IsLoadingInBackground() const { return !loads_.empty(); }
 
     // The current scene (nullptr before the first load) and the scene of kept objects.
     Scene* ActiveScene() const { return active_.get(); }

@@ -16,8 +16,6 @@
 #include "engine/ui/Text.h"
 
 namespace {
-constexpr const char* kSheetPicture = "image/ui/loading";
-
 engine::RectTransform& FullScreen(engine::SceneObject& o) {
     auto& rect = o.AddComponent<engine::RectTransform>(glm::vec2{0.0f, 0.0f});
     rect.SetStretch(true);
@@ -44,8 +42,8 @@ void BuildSheet(engine::Scene& scene, LoadSceneMaster& master) {
     FullScreen(sheet);
     auto& back = sheet.AddComponent<engine::Image>();
     back.color = engine::Color{0.05f, 0.05f, 0.08f, 1.0f};
-    if (engine::Resources::Current().Resolve(kSheetPicture, {".png"})) {
-        back.sprite = engine::Sprites::Load(kSheetPicture);
+    if (engine::Resources::Current().Resolve(LoadingScene::kSheetPicture, {".png"})) {
+        back.sprite = engine::Sprites::Load(LoadingScene::kSheetPicture);
         back.color = engine::Color::White();
     }
 
@@ -68,6 +66,8 @@ void BuildSheet(engine::Scene& scene, LoadSceneMaster& master) {
     master.sheet = &sheet;
 }
 }  // namespace
+
+std::vector<std::string> LoadingScene::SheetPictures() { return {kSheetPicture, LoadingSheetRunner::kSheet}; }
 
 void LoadingScene::Build(engine::Scene& scene) {
     BuildManagers(scene);

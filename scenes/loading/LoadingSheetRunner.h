@@ -16,8 +16,9 @@ class Image;
 class LoadingSheetRunner : public engine::Component {
 public:
     static constexpr int kFramesPerPicture = 6;
+    static constexpr const char* kSheet = "image/ui/loading_run";
 
-    std::string sheetPath = "image/ui/loading_run";
+    std::string sheetPath = kSheet;
 
     int PictureIndex() const { return index_; }
 

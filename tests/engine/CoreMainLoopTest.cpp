@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "support/HeadlessDriver.h"
+#include "engine/core/LoadOperation.h"
 #include "engine/core/MainLoop.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 
 using namespace engine;
@@ -16,6 +18,13 @@ struct KeySeen : Component {
     void OnUpdate() override {
         if (Input::GetKeyDown(Key::Escape)) frames.push_back(FrameCount());
     }
+};
+
+// Starts a background load of "Next" when the scene starts; lets it replace the scene or
+// holds it back.
+struct Loader : Component {
+    bool allow = true;
+    void OnStart() override { Scenes().LoadSceneInBackground("Next")->AllowActivation(allow); }
 };
 }  // namespace
 
@@ -51,4 +60,24 @@ TEST(MainLoop, AHeadlessRunKeepsRealTimeOnlyWhenAskedTo) {
     // Twelve steps at 60 a second: the last one starts 11/60 s after the first.
     EXPECT_GE(timed(true), 0.17);
     EXPECT_LT(timed(false), 0.17);
+}
+
+TEST(MainLoop, FramesWaitingForABackgroundLoadFollowEachOtherAtOnceUntilTheLoadIsHeldTooLong) {
+    HeadlessDriver driver;
+    driver.Scenes().Register("Next", [](Scene&) {});
+    driver.Scenes().SetBackgroundLoadFrames(20);
+    driver.Backend().KeepRealTime(true);
+    using clock = std::chrono::steady_clock;
+    auto timed = [&](bool allow, std::int64_t frames) {
+        driver.OpenBuilt("Loading", [allow](Scene& scene) { scene.CreateObject("Loader").AddComponent<Loader>().allow = allow; });
+        const auto start = clock::now();
+        MainLoop(driver.Scenes(), driver.Backend()).Run(frames);
+        return std::chrono::duration<double>(clock::now() - start).count();
+    };
+    // Twenty loading frames and the first of the next scene: paced, they would take 20/60 s.
+    EXPECT_LT(timed(true, 21), 0.2);
+    EXPECT_EQ(driver.Scenes().ActiveScene()->Name(), "Next");
+    // A load held back by its owner is paced again after half a second's worth of frames:
+    // the twelve frames after those start 11/60 s apart.
+    EXPECT_GE(timed(false, 30 + 12), 0.17);
 }

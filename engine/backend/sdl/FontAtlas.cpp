@@ -16,12 +16,24 @@ FontAtlas::FontAtlas(const std::string& path, int pixelSize) {
     TTF_SetFontHinting(font_, TTF_HINTING_MONO);
     lineHeight_ = static_cast<float>(TTF_FontLineSkip(font_));
     size_ = std::clamp(TTF_FontHeight(font_) * 32, 512, 2048);
-    texture_ = Texture::FromPixels("font atlas", size_, size_,
-                                   std::vector<std::uint8_t>(static_cast<std::size_t>(size_) * size_ * 4, 0));
-    for (std::size_t i = 0; i < texture_->pixels.size(); i += 4) {
-        texture_->pixels[i] = texture_->pixels[i + 1] = texture_->pixels[i + 2] = 255;
-    }
+    const int height = std::min(size_, TTF_FontHeight(font_) * kFirstRows + 1);
+    texture_ = Texture::FromPixels("font atlas", size_, height,
+                                   std::vector<std::uint8_t>(static_cast<std::size_t>(size_) * height * 4, 0));
     texture_->nearestFilter = true;
+}
+
+bool FontAtlas::Reach(int rows) {
+    if (rows > size_) return false;
+    if (rows <= texture_->height) return true;
+    if (beforeGrowing_) beforeGrowing_();
+    int height = texture_->height;
+    while (height < rows) height = std::min(size_, height * 2);
+    texture_->pixels.resize(static_cast<std::size_t>(size_) * height * 4, 0);
+    texture_->height = height;
+    // A new size: the whole picture is copied to the device again.
+    texture_->dirtyRowBegin = texture_->dirtyRowEnd = 0;
+    ++texture_->revision;
+    return true;
 }
 
 FontAtlas::~FontAtlas() {
@@ -53,7 +65,7 @@ const AtlasGlyph* FontAtlas::Find(char32_t cp) {
             penY_ += rowHeight_ + 1;
             rowHeight_ = 0;
         }
-        if (penY_ + s->h + 1 > size_) {
+        if (!Reach(penY_ + s->h + 1)) {
             full_ = true;
             Log::Warning("font atlas full; further characters are not drawn");
         } else {
@@ -67,7 +79,9 @@ const AtlasGlyph* FontAtlas::Find(char32_t cp) {
                 const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
                 for (int x = 0; x < s->w; ++x) {
                     const std::size_t at = (static_cast<std::size_t>(penY_ + y) * size_ + penX_ + x) * 4;
-                    texture_->pixels[at + 3] = row[x] ? 255 : 0;
+                    const std::uint8_t covered = row[x] ? 255 : 0;
+                    texture_->pixels[at] = texture_->pixels[at + 1] = texture_->pixels[at + 2] = covered;
+                    texture_->pixels[at + 3] = covered;
                 }
             }
             SDL_UnlockSurface(s);

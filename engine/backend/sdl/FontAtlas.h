@@ -1,6 +1,9 @@
 // Glyphs of one font at one pixel size, rendered on demand with SDL2_ttf into one RGBA
-// atlas picture (white, coverage in alpha, no smoothing, so the pixel font stays crisp).
+// atlas picture (white where a glyph covers, clear elsewhere, no smoothing, so the pixel
+// font stays crisp). The picture starts a few rows of glyphs high and doubles its height
+// as rows fill, so a font that shows a few texts never makes and uploads the whole square.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -18,6 +21,8 @@ struct AtlasGlyph {
 
 class FontAtlas {
 public:
+    // Rows of glyphs the picture has room for at first.
+    static constexpr int kFirstRows = 4;
 
     // A font that failed to open draws nothing; the caller logs the failure.
     FontAtlas(const std::string& path, int pixelSize);
@@ -31,12 +36,21 @@ public:
     // The glyph's cell, rendering it when first asked; null when it cannot be drawn.
     const AtlasGlyph* Find(char32_t cp);
     const std::shared_ptr<Texture>& Picture() const { return texture_; }
-    // Side of the square atlas: room for about a thousand glyphs of its size.
+    // Side of the square the atlas may grow to: room for about a thousand glyphs of its size.
     int Size() const { return size_; }
+    // The picture's height now; a glyph's place in it stays, but its share of the height
+    // changes when it grows.
+    int Height() const { return texture_ ? texture_->height : 0; }
+    // Called just before the picture grows, while it still holds what was drawn from it.
+    void BeforeGrowing(std::function<void()> call) { beforeGrowing_ = std::move(call); }
 
 private:
+    // Makes the picture at least `rows` pixels high (at most the square); false when full.
+    bool Reach(int rows);
+
     TTF_Font* font_ = nullptr;
     int size_ = 512;
+    std::function<void()> beforeGrowing_;
     float lineHeight_ = 0.0f;
     std::shared_ptr<Texture> texture_;
     std::unordered_map<char32_t, AtlasGlyph> glyphs_;

@@ -289,6 +289,11 @@ GlRenderer::FontEntry* GlRenderer::Font(int pixelSize) {
     FontEntry& slot = fonts_[pixelSize];
     if (!slot.atlas) {
         slot.atlas = std::make_unique<FontAtlas>(fontPath_, pixelSize);
+        // Quads waiting to be drawn from the atlas go out before it grows: their places are
+        // shares of the height it had.
+        slot.atlas->BeforeGrowing([this, picture = slot.atlas->Picture().get()] {
+            if (uiTexture_ == picture) FlushUi();
+        });
         if (!slot.atlas->Ok() && !fontMissingLogged_ && !fontPath_.empty()) {
             fontMissingLogged_ = true;
             Log::Warning("font not found: " + fontPath_);
@@ -538,7 +543,8 @@ const std::vector<GlRenderer::GlyphQuad>& GlRenderer::Layout(FontEntry& font, co
     for (float f : {width, height, d.lineSpacing, d.color.r, d.color.g, d.color.b, d.color.a}) mix(f);
     mix(static_cast<int>(d.alignment) * 2 + (d.richText ? 1 : 0));
     LaidOutText& t = font.texts[key];
-    const bool fresh = t.lastFrame != 0 && t.Matches(d, width, height);
+    FontAtlas& atlas = *font.atlas;
+    const bool fresh = t.lastFrame != 0 && t.Matches(d, width, height) && t.atlasHeight == atlas.Height();
     t.lastFrame = frame_;
     if (fresh) return t.quads;
 
@@ -549,20 +555,25 @@ const std::vector<GlRenderer::GlyphQuad>& GlRenderer::Layout(FontEntry& font, co
     t.lineSpacing = d.lineSpacing;
     t.richText = d.richText;
     t.color = d.color;
-    t.quads.clear();
-    FontAtlas& atlas = *font.atlas;
     const auto glyphs = TextLayout::Place(RichText::Parse(d.text, d.color, d.richText), width, height, d.alignment,
                                           atlas.LineHeight() * d.lineSpacing,
                                           [&atlas](char32_t cp) { return atlas.Advance(cp); });
-    const float inv = 1.0f / static_cast<float>(atlas.Size());
-    for (const auto& g : glyphs) {
-        const AtlasGlyph* a = atlas.Find(g.codePoint);
-        if (!a || a->width == 0) continue;
-        t.quads.push_back({std::round(g.x), std::round(g.top), static_cast<float>(a->width),
-                           static_cast<float>(a->height), static_cast<float>(a->x) * inv,
-                           static_cast<float>(a->y) * inv, static_cast<float>(a->x + a->width) * inv,
-                           static_cast<float>(a->y + a->height) * inv, g.color});
-    }
+    // A glyph drawn into the atlas may make it grow; the quads are then placed again in the
+    // new height (the glyphs are all there by then).
+    do {
+        t.atlasHeight = atlas.Height();
+        t.quads.clear();
+        const float invWidth = 1.0f / static_cast<float>(atlas.Size());
+        const float invHeight = 1.0f / static_cast<float>(std::max(atlas.Height(), 1));
+        for (const auto& g : glyphs) {
+            const AtlasGlyph* a = atlas.Find(g.codePoint);
+            if (!a || a->width == 0) continue;
+            t.quads.push_back({std::round(g.x), std::round(g.top), static_cast<float>(a->width),
+                               static_cast<float>(a->height), static_cast<float>(a->x) * invWidth,
+                               static_cast<float>(a->y) * invHeight, static_cast<float>(a->x + a->width) * invWidth,
+                               static_cast<float>(a->y + a->height) * invHeight, g.color});
+        }
+    } while (t.atlasHeight != atlas.Height());
     return t.quads;
 }
 

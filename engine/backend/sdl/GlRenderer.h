@@ -62,6 +62,7 @@ private:
         bool richText = true;
         Color color;
         std::vector<GlyphQuad> quads;
+        int atlasHeight = 0;  // the atlas's height the quads' places are shares of
         std::uint64_t lastFrame = 0;
         bool Matches(const UiDraw& d, float w, float h) const;
     };

@@ -35,18 +35,30 @@ void MixerAudioDevice::Handles::Free() {
 
 MixerAudioDevice::MixerAudioDevice(int bufferSamples) : owner_(kChannels, 0) {
     AlsaMessages::Hold();
+    opener_ = std::thread([this, bufferSamples] { OpenOutput(bufferSamples); });
+}
+
+void MixerAudioDevice::OpenOutput(int bufferSamples) {
+    // SDL keeps its error text per thread: it is read here, and logged by the caller's thread.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("sound is off: no sound device (") + SDL_GetError() + ")");
-    } else {
-        audioStarted_ = true;
-        Mix_Init(MIX_INIT_OGG);
-        open_ = Open(bufferSamples);
-        if (!open_) Log::Warning(std::string("sound is off: no sound device could be opened (") + Mix_GetError() + ")");
+        failure_ = std::string("sound is off: no sound device (") + SDL_GetError() + ")";
+        return;
     }
+    audioStarted_ = true;
+    Mix_Init(MIX_INIT_OGG);
+    open_ = Open(bufferSamples);
+    if (!open_) failure_ = std::string("sound is off: no sound device could be opened (") + Mix_GetError() + ")";
+}
+
+void MixerAudioDevice::Settle() const {
+    if (!opener_.joinable()) return;
+    opener_.join();
+    if (!failure_.empty()) Log::Warning(failure_);
     ReportLibraryMessages();
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+    Settle();
     HaltAll();
     // Clips outlive the device: free what it made of them now, while the mixer still runs.
     for (const auto& weak : clips_) {
@@ -83,6 +95,7 @@ void MixerAudioDevice::HaltAll() {
 }
 
 bool MixerAudioDevice::Reset(int bufferSamples) {
+    Settle();
     HaltAll();
     // The output already runs with that buffer: opening it again would only cost time.
     if (open_ && bufferSamples == bufferSamples_) return true;
@@ -169,6 +182,7 @@ bool MixerAudioDevice::OpenStream(Handles& h) {
 }
 
 void MixerAudioDevice::Prepare(const AudioClip& clip) {
+    Settle();
     if (!open_) return;
     const auto h = HandlesOf(clip);
     if (clip.length > kStreamLongerThan) OpenStream(*h);
@@ -189,6 +203,7 @@ void MixerAudioDevice::StopStream() {
 }
 
 int MixerAudioDevice::Start(const AudioClip& clip, float volume, bool loop) {
+    Settle();
     if (!open_) return -1;
     const auto h = HandlesOf(clip);
     if (loop) {
@@ -217,6 +232,7 @@ int MixerAudioDevice::Start(const AudioClip& clip, float volume, bool loop) {
 }
 
 void MixerAudioDevice::Stop(int voice) {
+    Settle();
     if (voice <= 0) return;
     if (voice == streaming_.voice) {
         StopStream();
@@ -232,6 +248,7 @@ void MixerAudioDevice::Stop(int voice) {
 }
 
 void MixerAudioDevice::SetVolume(int voice, float volume) {
+    Settle();
     if (voice <= 0) return;
     if (voice == streaming_.voice) {
         streaming_.volume = volume;

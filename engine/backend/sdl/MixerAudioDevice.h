@@ -2,11 +2,13 @@
 // through the mixer's one music stream, decoded while it plays, at the volume of that
 // stream. Every other voice is a mixer channel playing the clip decoded in full (WAV or
 // Ogg Vorbis). Only one looping voice can stream at a time: a second one waits, silent,
-// and streams once the first is stopped.
+// and streams once the first is stopped. The output opens on a thread of its own, since
+// reaching a sound server can take long; every call waits until it has opened or failed.
 #pragma once
 #include <deque>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -23,13 +25,17 @@ public:
     // decoded); shorter ones are decoded ahead, since they are played as effects.
     static constexpr float kStreamLongerThan = 10.0f;
 
-    // Opens the output; Ok() tells whether it worked. A failure is one warning that sound is
-    // off and why; what the sound library said meanwhile is one info line.
+    // Starts opening the output and returns; Ok() tells whether it worked. A failure is one
+    // warning that sound is off and why; what the sound library said meanwhile is one info
+    // line. Both are logged by the first call after the opening, on the caller's thread.
     explicit MixerAudioDevice(int bufferSamples = 1024);
     ~MixerAudioDevice() override;
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
-    bool Ok() const { return open_; }
+    bool Ok() const {
+        Settle();
+        return open_;
+    }
 
     void Prepare(const AudioClip& clip) override;
     int Start(const AudioClip& clip, float volume, bool loop) override;
@@ -39,7 +45,10 @@ public:
     bool Reset(int bufferSamples) override;
 
     // The looping voice that streams now, or 0.
-    int StreamingVoice() const { return streaming_.voice; }
+    int StreamingVoice() const {
+        Settle();
+        return streaming_.voice;
+    }
 
 private:
     // What the device made of one clip: its decoded form, its opened stream, or both.
@@ -60,6 +69,10 @@ private:
         float volume = 1.0f;
     };
 
+    // What the opening thread does: starts SDL's sound and opens the output.
+    void OpenOutput(int bufferSamples);
+    // Waits for the opening thread, once, and logs what it found.
+    void Settle() const;
     bool Open(int bufferSamples);
     // Stops every voice, streaming or waiting.
     void HaltAll();
@@ -70,6 +83,8 @@ private:
     void Stream(Music music);
     void StopStream();
 
+    mutable std::thread opener_;
+    std::string failure_;  // why the output did not open, said once it is known
     bool audioStarted_ = false;  // SDL's sound subsystem runs
     bool open_ = false;
     int nextVoice_ = 1;

@@ -15,6 +15,7 @@
 #include "engine/backend/sdl/GlDriverKeeper.h"
 #include "engine/backend/sdl/GlRenderer.h"
 #include "engine/backend/sdl/MixerAudioDevice.h"
+#include "engine/backend/sdl/PicturesAhead.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -29,16 +30,24 @@ namespace engine {
 bool SdlBackend::DecodePicture(const std::filesystem::path& file, Texture& out) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     if (!loaded) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return false;
+    // A picture with an alpha channel already comes as RGBA bytes; any other is converted.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) return false;
+    }
     out.width = rgba->w;
     out.height = rgba->h;
-    out.pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
+    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+    const auto* from = static_cast<const std::uint8_t*>(rgba->pixels);
+    if (rgba->pitch == static_cast<int>(row)) {
+        out.pixels.assign(from, from + row * rgba->h);
+    } else {
+        out.pixels.resize(row * rgba->h);
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(out.pixels.data() + y * row, from + static_cast<std::size_t>(y) * rgba->pitch, row);
+    }
     SDL_FreeSurface(rgba);
     out.nearestFilter = true;
     ++out.revision;
@@ -82,6 +91,16 @@ void WindowFailed(const std::string& why) { Log::Error("the game window could no
 }  // namespace
 
 SdlBackend::SdlBackend(const BackendOptions& options) {
+    // The first scene's pictures decode on a thread of their own while the window opens.
+    // SDL_image's PNG support starts here, before that thread, so that the two threads never
+    // start it at once.
+    IMG_Init(IMG_INIT_PNG);
+    if (!options.picturesAhead.empty()) {
+        std::vector<std::filesystem::path> files;
+        for (const std::string& path : options.picturesAhead)
+            if (auto file = Resources::Current().Resolve(path, {".png"})) files.push_back(*file);
+        picturesAhead_ = std::make_unique<PicturesAhead>(std::move(files), &SdlBackend::DecodePicture);
+    }
     KeepGlDriverLoaded();
     ChooseWindowDrivers();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -91,6 +110,9 @@ SdlBackend::SdlBackend(const BackendOptions& options) {
             WindowFailed(std::string("the display could not be reached (") + SDL_GetError() + ")");
         return;
     }
+    // The sound output opens beside the window (it may have a sound server to reach); it is
+    // waited for once the window is ready.
+    audio_ = std::make_unique<MixerAudioDevice>(1024);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -112,7 +134,6 @@ SdlBackend::SdlBackend(const BackendOptions& options) {
     SDL_GL_MakeCurrent(window_, context_);
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
         Log::Info("no synchronisation with the display; frames are paced by the clock");
-    IMG_Init(IMG_INIT_PNG);
     TTF_Init();
 
     std::string font;
@@ -122,9 +143,10 @@ SdlBackend::SdlBackend(const BackendOptions& options) {
     renderer_ = std::make_unique<GlRenderer>(font, options.fontDesignSize);
     UpdateSize();
     RenderDevice::SetCurrent(renderer_.get());
-    Sprites::SetDecoder(&SdlBackend::DecodePicture);
+    Sprites::SetDecoder([this](const std::filesystem::path& file, Texture& out) {
+        return (picturesAhead_ && picturesAhead_->Take(file, out)) || DecodePicture(file, out);
+    });
 
-    audio_ = std::make_unique<MixerAudioDevice>(1024);
     if (audio_->Ok()) AudioDevice::SetCurrent(audio_.get());
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -135,6 +157,7 @@ SdlBackend::~SdlBackend() {
     audio_.reset();
     if (renderer_ && &RenderDevice::Current() == renderer_.get()) RenderDevice::SetCurrent(nullptr);
     Sprites::SetDecoder(nullptr);
+    picturesAhead_.reset();
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);

@@ -19,6 +19,7 @@ namespace engine {
 
 class GlRenderer;
 class MixerAudioDevice;
+class PicturesAhead;
 class Texture;
 
 class SdlBackend : public Backend {
@@ -51,6 +52,7 @@ private:
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<MixerAudioDevice> audio_;
+    std::unique_ptr<PicturesAhead> picturesAhead_;
     DrawList list_;
 };
 
