@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/ui/Utf8.h"
+
 namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
@@ -53,21 +55,14 @@ std::string VersionGate::UpdateText(std::string_view publishedVersion) {
 std::string VersionGate::InfoText(std::string_view body) {
     std::string text;
     text.reserve(std::min(body.size(), kMaxInfoBytes));
-    for (std::size_t i = 0; i < body.size(); ++i) {
+    for (std::size_t i = 0; i < body.size() && text.size() < kMaxInfoBytes; ++i) {
         if (body[i] == '\r' && i + 1 < body.size() && body[i + 1] == '\n') continue;
         text += body[i];
-        if (text.size() >= kMaxInfoBytes) break;
     }
-    if (text.size() >= kMaxInfoBytes) {
-        text.resize(kMaxInfoBytes);
-        // Back to the start of the character the cut went through.
-        std::size_t end = text.size();
-        while (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0) == 0x80) --end;
-        if (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0x80) != 0) {
-            const unsigned char lead = static_cast<unsigned char>(text[end - 1]);
-            const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            if (text.size() - (end - 1) < length) text.resize(end - 1);
-        }
-    }
+    if (text.size() < kMaxInfoBytes) return text;
+    // Cut at the limit: the last character, when the cut went through it, is dropped whole.
+    std::size_t start = text.size();
+    while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
+    if (start > 0 && engine::Utf8::SequenceLength(text, start - 1) == 0) text.resize(start - 1);
     return text;
 }
