@@ -5,6 +5,7 @@
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/opening/OpeningScene.h"
 #include "scenes/placeholder/PlaceholderScene.h"
+#include "scenes/title/TitleScene.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/templates/GameTemplates.h"
 
@@ -13,8 +14,8 @@ std::string GameScenes::RegisterAll(engine::SceneManager& scenes, bool demo) {
     scenes.Register(DemoScene::kName, DemoScene::Build);
     scenes.Register(LoadingScene::kName, LoadingScene::Build);
     // Scenes whose own builders are not there yet show which scene they are.
-    for (const char* name : {"TitleScene", "HowtoScene", "ZukanScene"})
-        scenes.Register(name, PlaceholderScene::Build);
+    for (const char* name : {"HowtoScene", "ZukanScene"}) scenes.Register(name, PlaceholderScene::Build);
+    scenes.Register(TitleScene::kName, [](engine::Scene& scene) { TitleScene::Build(scene); });
     scenes.Register(OpeningScene::kName, OpeningScene::Build);
     scenes.Register(DungeonScene::kName, [](engine::Scene& scene) { DungeonScene::Build(scene); });
     return demo ? DemoScene::kName : LoadingScene::kName;

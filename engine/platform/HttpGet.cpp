@@ -6,25 +6,31 @@
 
 namespace engine {
 namespace {
-// Bodies beyond this are cut; nothing the game asks for comes near it.
-constexpr std::size_t kMaxBody = 1 << 20;
 
 void InitCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* body = static_cast<std::string*>(user);
-    const std::size_t n = size * count;
-    if (body->size() < kMaxBody) body->append(data, std::min(n, kMaxBody - body->size()));
-    return n;
-}
 }  // namespace
 
 struct HttpGet::Transfer {
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
+    std::string* body = nullptr;
+    std::size_t maxBody = 0;
+    bool cut = false;  // the body reached its limit and the transfer was ended there
+
+    static std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
+        auto* t = static_cast<Transfer*>(user);
+        const std::size_t n = size * count;
+        const std::size_t room = t->maxBody - std::min(t->maxBody, t->body->size());
+        t->body->append(data, std::min(n, room));
+        if (n <= room) return n;
+        // Returning less than was given ends the transfer: the rest is never fetched.
+        t->cut = true;
+        return 0;
+    }
     ~Transfer() {
         if (multi && easy) curl_multi_remove_handle(multi, easy);
         if (easy) curl_easy_cleanup(easy);
@@ -32,8 +38,11 @@ struct HttpGet::Transfer {
     }
 };
 
-HttpGet::HttpGet(const std::string& url, float timeoutSeconds) : transfer_(std::make_unique<Transfer>()) {
+HttpGet::HttpGet(const std::string& url, float timeoutSeconds, std::size_t maxBodyBytes)
+    : transfer_(std::make_unique<Transfer>()) {
     InitCurlOnce();
+    transfer_->body = &body_;
+    transfer_->maxBody = maxBodyBytes;
     transfer_->multi = curl_multi_init();
     transfer_->easy = curl_easy_init();
     if (!transfer_->multi || !transfer_->easy) {
@@ -50,8 +59,8 @@ HttpGet::HttpGet(const std::string& url, float timeoutSeconds) : transfer_(std::
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &body_);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, Transfer::Collect);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, transfer_.get());
     if (curl_multi_add_handle(transfer_->multi, e) != CURLM_OK) {
         state_ = State::NetworkError;
         error_ = "cannot start a transfer";
@@ -72,7 +81,7 @@ bool HttpGet::Poll() {
     while (CURLMsg* msg = curl_multi_info_read(transfer_->multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         const CURLcode result = msg->data.result;
-        if (result != CURLE_OK) {
+        if (result != CURLE_OK && !(result == CURLE_WRITE_ERROR && transfer_->cut)) {
             state_ = State::NetworkError;
             error_ = curl_easy_strerror(result);
         } else {

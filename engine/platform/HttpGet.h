@@ -1,7 +1,9 @@
 // An HTTP GET with a time-out that never blocks: start it, then Poll it once per frame until
 // it is done. Network failures (no connection, time-out) and HTTP errors (status 400 and
-// above) are told apart; the body is kept as text.
+// above) are told apart; the body is kept as text, up to a limit: a longer body is cut there
+// and the rest is not fetched.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -11,7 +13,9 @@ class HttpGet {
 public:
     enum class State { Running, Success, NetworkError, HttpError };
 
-    HttpGet(const std::string& url, float timeoutSeconds);
+    static constexpr std::size_t kDefaultMaxBody = 1 << 20;
+
+    HttpGet(const std::string& url, float timeoutSeconds, std::size_t maxBodyBytes = kDefaultMaxBody);
     ~HttpGet();
     HttpGet(const HttpGet&) = delete;
     HttpGet& operator=(const HttpGet&) = delete;

@@ -7,6 +7,7 @@
 #include "core/services/SoundManager.h"
 #include "dungeon/walking/SCmng_dungeon.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/kit/WindowCore.h"
@@ -19,9 +20,9 @@ constexpr int kHiddenFrames = 30;
 }  // namespace
 
 std::string ReviewWindowClass::StorePageAddress() {
-    std::string address = "https://play.google.com/store/apps/details?id=";
-    address += kPackageId;
-    return address;
+    std::string fallback = "https://play.google.com/store/apps/details?id=";
+    fallback += kPackageId;
+    return engine::Settings::Current().Get(kStorePageSetting, fallback);
 }
 
 void ReviewWindowClass::OnCreate() {

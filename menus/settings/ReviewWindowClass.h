@@ -15,6 +15,7 @@ enum class ReviewWindowState : int { HIDE = 0, WAIT = 1, MAIN = 2 };
 class ReviewWindowClass : public engine::Component {
 public:
     static constexpr const char* kPackageId = "qev.Lume.dungeon.zrk";
+    static constexpr const char* kStorePageSetting = "storePageAddress";
 
     ReviewWindowState state = ReviewWindowState::HIDE;
     SCmng_dungeon* scm = nullptr;
@@ -26,7 +27,8 @@ public:
     void ActBt_Store();
     void ActBt_Cancel();
 
-    // The store's details page of the game.
+    // The store's details page of the game: the setting "storePageAddress", else the page of
+    // the package id.
     static std::string StorePageAddress();
 
 protected:

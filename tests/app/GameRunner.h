@@ -222,16 +222,31 @@ inline bool RunGameKilledWhen(const fs::path& folder, const fs::path& script, co
 
 inline void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
 
-// Through the title into the scene, the tutorial tapped away; the scene may still ask or
-// show something before the party walks.
-inline std::string EnterScene() {
-    std::string s = "waitfor はじめる\npress はじめる\nwait 30\n";
+// Through the title: its version check fails offline and leaves the panel's OK; then the
+// start and the warning's OK.
+inline std::string ThroughTitle() {
+    return "waitfor OK 600\npress OK\nwaitfor はじめる\npress はじめる\nwaitfor OK\npress OK\n";
+}
+
+// The opening story of a new game tapped through (a tap ends a page's typing, the next turns
+// it), until the dungeon's tutorial speaks.
+inline std::string ThroughOpening() {
+    std::string s = "waitfor ルメは厄神 600\n";
+    for (int i = 0; i < 40; ++i) s += "click 480 270\nwait 12\n";
+    return s + "waitfor ようこそ 900\n";
+}
+
+// Through the title (and on a new game the opening) into the scene, the tutorial tapped away;
+// the scene may still ask or show something before the party walks.
+inline std::string EnterScene(bool newGame = false) {
+    std::string s = ThroughTitle() + (newGame ? ThroughOpening() : std::string()) + "wait 30\n";
     for (int i = 0; i < 60; ++i) s += "click 480 270\nwait 12\n";
     return s;
 }
 
-// The start of every run: through the title into the scene until the party walks.
-inline std::string Enter() { return EnterScene() + kWalking; }
+// The start of every run: through the title (and on a new game the opening) into the scene
+// until the party walks.
+inline std::string Enter(bool newGame = false) { return EnterScene(newGame) + kWalking; }
 
 // The facing of a step from a cell (row, column) to a neighbour: 0 west, 1 north, 2 east, 3 south.
 inline int FacingOf(std::pair<int, int> from, std::pair<int, int> to) {
@@ -263,7 +278,7 @@ inline std::string Walk(const std::vector<std::pair<int, int>>& way, int facing)
 // From the title out of the home base (north to the entrance, the answer, the return-code
 // event tapped away) until the party walks on floor 1.
 inline std::string HomeToFloorOne() {
-    std::string s = Enter() + Walk({{8, 2}, {7, 2}, {6, 2}, {5, 2}, {4, 2}, {3, 2}, {2, 2}, {1, 2}, {0, 2}}, 1);
+    std::string s = Enter(true) + Walk({{8, 2}, {7, 2}, {6, 2}, {5, 2}, {4, 2}, {3, 2}, {2, 2}, {1, 2}, {0, 2}}, 1);
     s += "waitfor 出発\npress 出発\nwait 30\n";
     for (int i = 0; i < 40; ++i) s += "click 480 270\nwait 12\n";
     return s + "waitfor 1F 900\n" + kWalking;
@@ -290,7 +305,7 @@ inline bool SetOutToFloorOne(const fs::path& folder) {
 inline bool NewGameAtHome(const fs::path& folder) {
     fs::create_directories(folder);
     const fs::path script = folder.parent_path() / (folder.filename().string() + "-home.txt");
-    Write(script, Enter() + QuitFromSettings());
+    Write(script, Enter(true) + QuitFromSettings());
     return RunGame(folder, script, std::nullopt) == 0;
 }
 

@@ -172,6 +172,13 @@ TEST(HttpGet, TellsSuccessHttpErrorsAndNetworkErrorsApart) {
         EXPECT_TRUE(PollUntilDone(get).IsHttpError());
         EXPECT_EQ(get.Status(), 404);
     }
+    {
+        // A body beyond the limit arrives cut there, and the rest is not waited for.
+        OneShotServer server("HTTP/1.1 200 OK\r\nContent-Length: 10\r\nConnection: close\r\n\r\n0123456789");
+        engine::HttpGet get(server.Url(), 5.0f, 4);
+        EXPECT_EQ(PollUntilDone(get).GetState(), engine::HttpGet::State::Success);
+        EXPECT_EQ(get.Body(), "0123");
+    }
     std::string closedPort;
     {
         OneShotServer server("");

@@ -1,0 +1,156 @@
+// The title screen in a real window (under Xvfb with Mesa): the gate's panel with the update
+// request and the note of a kept-aside save, the information text, the title menu, the
+// warning and the extra options. Each picture must show the logo, and the panel or button of
+// its moment where the layout puts it. TORMINAZ_SCREENSHOT_DIR and TORMINAZ_WINDOW as for
+// the window kit's pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "DungeonInWindow.h"
+#include "app/InterfaceFont.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/MainLoop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/Text.h"
+#include "scenes/loading/LoadingScene.h"
+#include "scenes/placeholder/PlaceholderScene.h"
+#include "scenes/title/TitleScene.h"
+#include "scenes/title/TitleSceneManager.h"
+#include "support/TestAssets.h"
+#include "TestWindow.h"
+
+namespace {
+
+bool LogoGold(const std::uint8_t* p) { return p[0] > 220 && p[1] > 180 && p[1] < 240 && p[2] < 150; }
+
+// The title of the game's own run in a window, its gate answered at once (no addresses).
+class TitleInWindow {
+public:
+    TitleInWindow() : saved_(engine::Settings::Current()) {
+        engine::BackendOptions options;
+        options.title = "title";
+        TestWindow::Size(options.width, options.height);
+        options.vsync = false;
+        UseInterfaceFont(options);
+        backend_ = engine::CreateSdlBackend(options);
+        if (!backend_) return;
+        engine::Settings::Current().LoadFile(std::string(TORMINAZ_CONFIG_DIR) + "/settings.json");
+        data_ = std::filesystem::temp_directory_path() / ("torminaz-title-" + std::to_string(getpid()));
+        engine::Platform::SetPersistentDataPath(data_);
+        TitleSceneManager::Requests nowhere;
+        nowhere.versionAddress = [] { return std::optional<std::string>(); };
+        nowhere.infoAddress = nowhere.versionAddress;
+        scenes_.Register(LoadingScene::kName, LoadingScene::Build);
+        for (const char* name : {"OpeningScene", "DungeonScene", "HowtoScene", "ZukanScene"})
+            scenes_.Register(name, PlaceholderScene::Build);
+        scenes_.Register(TitleScene::kName, [nowhere](engine::Scene& s) { TitleScene::Build(s, nowhere); });
+        scenes_.LoadScene(LoadingScene::kName);
+        engine::RenderDevice::Current().KeepFrames(true);
+        for (int i = 0; i < 30 && !manager; ++i) {
+            Run(1);
+            manager = scenes_.FindObjectOfType<TitleSceneManager>();
+        }
+        Run(3);
+    }
+    ~TitleInWindow() {
+        engine::Platform::SetPersistentDataPath({});
+        engine::Settings::Current() = saved_;
+        std::error_code ec;
+        std::filesystem::remove_all(data_, ec);
+    }
+
+    void Run(int frames) { engine::MainLoop(scenes_, *backend_).Run(frames); }
+    TestWindow::Picture Shot(const char* name) {
+        const std::string keep = TestWindow::KeepAs(name);
+        if (keep.empty()) return TestWindow::Capture((data_.parent_path() / (data_.filename().string() + ".png")).string());
+        engine::RenderDevice::Current().SaveScreenshot(keep);
+        return TestWindow::Read(keep);
+    }
+
+    TitleSceneManager* manager = nullptr;
+
+private:
+    engine::Settings saved_;
+    std::filesystem::path data_;
+    std::unique_ptr<engine::Backend> backend_;
+    engine::SceneManager scenes_;
+};
+
+}  // namespace
+
+TEST(TitlePicture, TheGatePanelTheMenuTheWarningAndTheExtraOptions) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    TestAssets::Use();
+    const double area = PixelsPerCanvasArea();
+    TitleInWindow title;
+    ASSERT_NE(title.manager, nullptr) << "no window or no title";
+    TitleSceneManager& m = *title.manager;
+    // The logo's box (top centre-left) and the start button's, in canvas units.
+    auto logo = [&](const TestWindow::Picture& shot) { return CountIn(shot, 60, 370, 520, 500, LogoGold); };
+    auto start = [&](const TestWindow::Picture& shot) { return CountIn(shot, 380, 35, 580, 80, ButtonBlue); };
+    auto panelText = [&](const TestWindow::Picture& shot) { return CountIn(shot, 200, 100, 760, 390, White); };
+    {
+        SCOPED_TRACE("the update request, with the note of a kept-aside save");
+        m.VersionNewer("1.3");
+        m.text_notice->text = std::string(TitleSceneManager::kUnreadableLead) +
+                              "/home/player/.local/share/Qev/Qev.pavoskelrim.savedata.json.unreadable-20260101-093000";
+        m.sheet_notice->SetActive(true);
+        title.Run(3);
+        const TestWindow::Picture shot = title.Shot("title-update.png");
+        ASSERT_GT(shot.w, 0);
+        EXPECT_GT(panelText(shot), static_cast<int>(3000 * area));
+        EXPECT_GT(CountIn(shot, 400, 110, 560, 160, ButtonBlue), static_cast<int>(3000 * area)) << "ストアにGO";
+        EXPECT_GT(CountIn(shot, 30, 420, 930, 500, [](const std::uint8_t* p) { return p[0] > 200 && p[2] < 170; }),
+                  static_cast<int>(1500 * area))
+            << "the note in its warm colour";
+        EXPECT_EQ(start(shot), 0);
+    }
+    {
+        SCOPED_TRACE("the information text");
+        m.sheet_notice->SetActive(false);
+        m.InfoReceived("お知らせ\n\n新しいフロアを追加しました。\nイベントは来週まで開催中です。");
+        title.Run(3);
+        const TestWindow::Picture shot = title.Shot("title-info.png");
+        EXPECT_GT(logo(shot), static_cast<int>(2000 * area));
+        EXPECT_GT(panelText(shot), static_cast<int>(1500 * area));
+        EXPECT_EQ(start(shot), 0);
+    }
+    {
+        SCOPED_TRACE("the title menu");
+        m.BtAct_info();
+        title.Run(3);
+        const TestWindow::Picture shot = title.Shot("title-main.png");
+        EXPECT_GT(logo(shot), static_cast<int>(2000 * area));
+        EXPECT_GT(start(shot), static_cast<int>(3000 * area));
+        EXPECT_GT(CountIn(shot, 20, 10, 170, 56, ButtonBlue), static_cast<int>(1500 * area)) << "その他";
+        EXPECT_GT(CountIn(shot, 760, 5, 950, 35, White), static_cast<int>(100 * area)) << "the version";
+        EXPECT_LT(CountIn(shot, 240, 300, 720, 360, White), static_cast<int>(100 * area)) << "no panel over the sky";
+    }
+    {
+        SCOPED_TRACE("the warning");
+        m.BTAct_Start();
+        title.Run(3);
+        const TestWindow::Picture shot = title.Shot("title-warn.png");
+        EXPECT_GT(panelText(shot), static_cast<int>(2000 * area));
+        EXPECT_EQ(start(shot), 0);
+        m.state = TitleState::MAIN;  // back to the menu without starting
+        m.sheet_warn->SetActive(false);
+    }
+    {
+        SCOPED_TRACE("the extra options");
+        m.Open_ExOption();
+        title.Run(3);
+        const TestWindow::Picture shot = title.Shot("title-exoption.png");
+        for (float x : {345.0f, 630.0f})
+            EXPECT_GT(CountIn(shot, x - 60, 160, x + 60, 200, ButtonBlue), static_cast<int>(2000 * area)) << x;
+        EXPECT_EQ(CountIn(shot, 20, 10, 170, 56, ButtonBlue), 0) << "the extra-options button is parked";
+    }
+}
