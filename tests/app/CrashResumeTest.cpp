@@ -133,8 +133,11 @@ TEST(CrashResume, AKilledDescentResumesWithEveryItemAndCoinOnAWholeFloor) {
             if (RunGame(run, script, took * percent / 100) != -1) continue;  // ended before the kill
             const std::optional<Holdings> killed = reader.Read(run);
             if (!killed) continue;  // killed before anything was saved
+            // Killed during the opening, the next start plays it again.
+            bool openingSeen = true;
+            ASSERT_TRUE(reader.Look(run, [&](const PlayerState& state) { openingSeen = state.evpr.f_opening; }));
             const fs::path again = root / "again.txt";
-            Write(again, Enter() + "wait 10\n");
+            Write(again, Enter(!openingSeen) + "wait 10\n");
             ASSERT_EQ(RunGame(run, again, std::nullopt), 0) << "the next start failed: see " << (run / "run.log");
             const std::optional<Holdings> resumed = reader.Read(run);
             ASSERT_TRUE(resumed);
