@@ -66,8 +66,7 @@ void VekkelConnectWindowManager::BackToMain(engine::RectTransform* sheet) {
 void VekkelConnectWindowManager::Open_Update_Vekkelkuji() {
     ShowSheet(sheet_vekkelKuji);
     if (core.menus) {
-        const PlayerState& player = core.menus->Player();
-        const VekkelRules::Offer offer = VekkelRules::Lottery(player.isVisitDungeon(), player.IsFullBag());
+        const VekkelRules::Offer offer = VekkelRules::Lottery(core.menus->Player());
         Usable(bt_vk_ok, offer.enabled);
         Show(text_vk_main, offer.text);
     }
@@ -78,7 +77,7 @@ void VekkelConnectWindowManager::ActVekkelKuji() {
     // Only from the open window and while a draw is due: a second press draws nothing.
     if (GetState() != VekkelConnectWindowState::MAIN || !core.menus) return;
     PlayerState& player = core.menus->Player();
-    if (!VekkelRules::CanDraw(player)) return;
+    if (!VekkelRules::Lottery(player).enabled) return;
     const ItemInstance prize = VekkelRules::Draw(player, engine::Random::Rules());
     std::string message = prize.LongName();
     message.append(VekkelRules::kGotSuffix);

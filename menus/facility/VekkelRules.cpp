@@ -26,8 +26,8 @@ VekkelRules::Offer VekkelRules::Lottery(bool visitedDungeon, bool bagFull) {
     return offer;
 }
 
-bool VekkelRules::CanDraw(const PlayerState& player) {
-    return Lottery(player.isVisitDungeon(), player.IsFullBag()).enabled;
+VekkelRules::Offer VekkelRules::Lottery(const PlayerState& player) {
+    return Lottery(player.isVisitDungeon(), player.IsFullBag());
 }
 
 ItemInstance VekkelRules::Draw(PlayerState& player, engine::Random& random) {

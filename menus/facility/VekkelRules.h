@@ -42,7 +42,7 @@ public:
     // Open once per trip into the dungeon and while the bag has room; a full bag's text
     // wins over the one asking for a trip.
     static Offer Lottery(bool visitedDungeon, bool bagFull);
-    static bool CanDraw(const PlayerState& player);
+    static Offer Lottery(const PlayerState& player);
     // One prize drawn from the source, put into the bag as a new item without upgrade, and the
     // lottery closed until the next trip. Returns the prize as it went into the bag.
     static ItemInstance Draw(PlayerState& player, engine::Random& random);

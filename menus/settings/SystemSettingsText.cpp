@@ -25,10 +25,10 @@ constexpr std::array<std::string_view, 7> kCommandLabels{
 };
 constexpr std::array<std::string_view, 4> kVolumeLabels{"無音", "1", "2", "3"};
 
-// The next value of a setting with `count` values: back to 0 from the last, and from any
-// value out of range, so that a damaged setting rejoins the list at once.
+// The next value of a setting with `count` values: back to 0 from the last and from any
+// larger value; a value below the range counts up towards it.
 int Next(int value, std::size_t count) {
-    return value >= 0 && value + 1 < static_cast<int>(count) ? value + 1 : 0;
+    return value + 1 < static_cast<int>(count) ? value + 1 : 0;
 }
 
 std::string Labelled(std::string_view heading, int value, std::span<const std::string_view> labels) {

@@ -19,8 +19,8 @@ public:
         TouchAreaVis,   // mpd_systems.touchAreaVisible, toggled
     };
 
-    // A stepped setting goes to its next value, and from its last value (or any value out of
-    // its range) back to 0; a toggled one flips.
+    // A stepped setting goes to its next value, and from its last value (or any larger one)
+    // back to 0; a toggled one flips.
     static void Step(PlayerState& player, Setting setting);
     // The heading and the label of the setting's value; the heading alone for a stored value
     // that has no label.

@@ -39,3 +39,34 @@ TEST(VekkelRules, TheRecordTextHasThirteenLinesTheLastWithoutABreak) {
     EXPECT_EQ(text.substr(text.size() - last.size()), last);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 12);
 }
+
+TEST(VekkelRules, EachRecordLineShowsItsOwnCounter) {
+    // Every counter a different number, so that a line showing another line's counter shows.
+    RecordClass record;
+    record.PlayTime(216000 * 3 + 3600 * 4 + 60 * 5);
+    record.Count_Battle(11);
+    record.Count_BattleWin(12);
+    record.Count_BattleEscape(13);
+    record.VisitDungeon(14);
+    record.ReachMaxFloor(15);
+    record.Count_Walk(16);
+    record.TryForge(17);
+    record.OpenBox(18);
+    record.EarnMoney(19);
+    record.UseMoney(20);
+    record.ThrowItem(21);
+    EXPECT_EQ(VekkelRules::RecordText(record),
+              "【ゲームプレイの記録】\n"
+              "プレイ時間：3時間4分5秒\n"
+              "戦闘回数：11回\n"
+              "戦闘勝利回数：12回\n"
+              "戦闘逃走回数：13回\n"
+              "ダンジョン挑戦回数：14回\n"
+              "最大到達階層：15F\n"
+              "総合移動歩数：16歩\n"
+              "合成回数：17回\n"
+              "宝箱獲得成功回数：18回\n"
+              "総合獲得金額：19円\n"
+              "総合消費金額：20円\n"
+              "アイテム捨てた回数：21回");
+}

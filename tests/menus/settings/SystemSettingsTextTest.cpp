@@ -73,6 +73,8 @@ TEST(SystemSettingsText, EachPressStepsItsSettingAndTheTextShowsTheHeadingAndThe
          "【移動操作変更】\n画面端タッチで向き変更\n画面中央タッチで前進"},
         {"movement, below the range", Setting::Move, -1, "【移動操作変更】\n", 0,
          "【移動操作変更】\n画面端タッチで向き変更\n画面中央タッチで前進"},
+        {"movement, further below the range", Setting::Move, -3, "【移動操作変更】\n", -2, "【移動操作変更】\n"},
+        {"music, below the range", Setting::BgmVol, -2, "【BGM音量】\n", -1, "【BGM音量】\n"},
         {"battle speed, to the last", Setting::BattleSpeed, 2, "【戦闘速度】\n速い", 3,
          "【戦闘速度】\n最速\n（戦闘中メッセージが\n読みにくいので注意）"},
         {"battle speed, last", Setting::BattleSpeed, 3, "【戦闘速度】\n最速\n（戦闘中メッセージが\n読みにくいので注意）",
