@@ -230,7 +230,7 @@ void DungeonScene::Build(engine::Scene& scene, PlayerState* player, MasterDataTa
     if (panels.hpTex) panels.hpTex->Object().SetAsLastSibling();
     MenusManager& hub = MenuWindows::Build(canvas, player, &info);
     // The windows stand above the panels, whose taps they take while open.
-    hub.GetComponent<engine::RectTransform>()->SetLocalPosition({0.0f, 60.0f});
+    hub.GetComponent<engine::RectTransform>()->SetLocalPosition({0.0f, MenuWindows::kRaise});
     hub.scm = &scm;
     hub.svm = panels.svm;
     scm.mem = &hub;

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/facility/VekkelConnectWindowManager.h"
+#include "menus/hub/MenuWindows.h"
 #include "menus/hub/MenusManager.h"
 #include "menus/kit/Bt_default.h"
 #include "menus/kit/WindowCore.h"
@@ -33,11 +34,11 @@ constexpr glm::vec2 kBodyAt{0.0f, 0.0f};
 constexpr glm::vec2 kBodySize{740.0f, 190.0f};
 constexpr float kPairGap = 130.0f;
 
-// The record sheet: as tall as the screen leaves room for. The hub stands 60 above the
-// screen's centre in the dungeon scene, so the sheet's frame and contents sit 60 lower than
-// the sheet itself, to be centred on the screen.
+// The record sheet: as tall as the screen leaves room for. The hub stands above the screen's
+// centre, so the sheet's frame and contents sit that much lower than the sheet itself, to be
+// centred on the screen.
 constexpr glm::vec2 kRecordSheetSize{820.0f, 500.0f};
-constexpr float kRecordDrop = -60.0f;
+constexpr float kRecordDrop = -MenuWindows::kRaise;
 constexpr glm::vec2 kRecordTextAt{-70.0f, kRecordDrop};
 constexpr glm::vec2 kRecordTextSize{620.0f, 464.0f};
 constexpr glm::vec2 kRecordBackAt{300.0f, kRecordDrop - 206.0f};

@@ -14,6 +14,9 @@ class Window_info;
 class MenuWindows {
 public:
     static constexpr const char* kObjectName = "Menus";
+    // How far above the screen's centre a scene places the hub, so that the windows stand
+    // over the party panels.
+    static constexpr float kRaise = 60.0f;
 
     // The object names of the windows under "Menus", and of their controls.
     static constexpr const char* kItem = "ItemWindow";
