@@ -27,6 +27,7 @@
 #include "engine/core/MainLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderDevice.h"
+#include "menus/hub/MenuWindows.h"
 #include "scenes/templates/GameTemplates.h"
 #include "TestWindow.h"
 
@@ -100,6 +101,10 @@ private:
 
 // The device pixels of one canvas unit of area at the size the tests draw at: pixel counts
 // asked of a box scale by it.
+// The windows stand at the hub's centre, which the dungeon scene raises above the screen's.
+inline constexpr float kHubCentreX = 480.0f;
+inline constexpr float kHubCentreY = 270.0f + MenuWindows::kRaise;
+
 inline double PixelsPerCanvasArea() {
     int width = 0, height = 0;
     TestWindow::Size(width, height);

@@ -15,9 +15,8 @@
 
 namespace {
 
-// The windows stand at the hub's centre, which the dungeon scene raises by 60 units.
-constexpr float kCentreX = 480.0f;
-constexpr float kCentreY = 330.0f;
+constexpr float kCentreX = kHubCentreX;
+constexpr float kCentreY = kHubCentreY;
 // The foot row of buttons and the title's box, in canvas units.
 constexpr float kFootY = kCentreY - 142.0f;
 constexpr float kTitleTop = kCentreY + 184.0f;

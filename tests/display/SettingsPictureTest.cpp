@@ -18,9 +18,8 @@
 
 namespace {
 
-// The window stands at the hub's centre, which the dungeon scene raises by 60 units.
-constexpr float kCentreX = 480.0f;
-constexpr float kCentreY = 330.0f;
+constexpr float kCentreX = kHubCentreX;
+constexpr float kCentreY = kHubCentreY;
 
 struct Box {
     float x0, y0, x1, y1;

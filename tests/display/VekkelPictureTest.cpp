@@ -14,9 +14,8 @@
 
 namespace {
 
-// The hub's centre, which the dungeon scene raises by 60 units.
-constexpr float kCentreX = 480.0f;
-constexpr float kCentreY = 330.0f;
+constexpr float kCentreX = kHubCentreX;
+constexpr float kCentreY = kHubCentreY;
 constexpr float kFootY = kCentreY - 142.0f;
 constexpr float kTitleTop = kCentreY + 164.0f;
 constexpr float kTitleBottom = kCentreY + 104.0f;
