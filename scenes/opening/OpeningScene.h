@@ -9,7 +9,6 @@ class Scene;
 class OpeningScene {
 public:
     static constexpr const char* kName = "OpeningScene";
-    static constexpr const char* kBackdrop = "image/ui/title_back";
 
     static void Build(engine::Scene& scene);
 };

@@ -6,11 +6,12 @@
 #include "core/save/SaveData.h"
 #include "core/services/FadeController.h"
 #include "core/services/SoundManager.h"
+#include "core/services/StateLog.h"
 #include "engine/res/Resources.h"
 #include "menus/event/EventWindowClass.h"
 
 void OpeningSceneManager::OnStart() {
-    state = OpeningState::WAIT;
+    SetState(OpeningState::WAIT);
     if (FadeController* fade = FadeController::Find())
         fade->SceneStartFadeIn([this] { OnFadeInEnd(); }, engine::Color::Black(), kFadeSeconds);
     else
@@ -19,7 +20,7 @@ void OpeningSceneManager::OnStart() {
 }
 
 void OpeningSceneManager::OnFadeInEnd() {
-    state = OpeningState::MAIN;
+    SetState(OpeningState::MAIN);
     if (PlayerState* p = MasterPlayerData::StateOr(player)) p->evpr.f_opening = true;
     if (evwc) evwc->Set(kEventName);
 }
@@ -27,7 +28,7 @@ void OpeningSceneManager::OnFadeInEnd() {
 void OpeningSceneManager::OnUpdate() {
     if (state != OpeningState::MAIN) return;
     if (evwc && !evwc->PlusUpdate()) return;
-    state = OpeningState::MOVE;
+    SetState(OpeningState::MOVE);
     if (FadeController* fade = FadeController::Find())
         fade->SceneChangeFade([this] { OnFadeOutEnd(); }, engine::Color::Black(), kFadeSeconds);
     else
@@ -43,3 +44,5 @@ void OpeningSceneManager::OnFadeOutEnd() {
     if (MasterGameData* data = MasterGameData::Find()) data->LoadNextScene("DungeonScene", true);
     engine::Resources::Current().UnloadUnused();
 }
+
+void OpeningSceneManager::SetState(OpeningState next) { StateLog::Set("OpeningSceneManager", state, next); }

@@ -3,12 +3,23 @@
 // fades out, the whole game is saved (the opening now counts as seen) and the dungeon scene
 // follows.
 #pragma once
+#include <string_view>
+
 #include "engine/core/Component.h"
 
 class EventWindowClass;
 class PlayerState;
 
 enum class OpeningState : int { WAIT = 0, MAIN = 1, MOVE = 2 };
+
+inline std::string_view StateName(OpeningState s) {
+    switch (s) {
+        case OpeningState::WAIT: return "WAIT";
+        case OpeningState::MAIN: return "MAIN";
+        case OpeningState::MOVE: return "MOVE";
+    }
+    return "?";
+}
 
 class OpeningSceneManager : public engine::Component {
 public:
@@ -31,4 +42,7 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate() override;
+
+private:
+    void SetState(OpeningState next);
 };

@@ -20,8 +20,6 @@ public:
     ~RetriedGet() override;
 
     bool Step() override;
-    // Failed tries so far (0 to 5).
-    int Tries() const { return tries; }
 
 protected:
     // A finished request: true when its answer was taken and the routine ends; false, with

@@ -59,18 +59,6 @@ void Logo(engine::SceneObject& canvas) {
     LogoLayer(logo, "LatinFill", "T O R M I N A Z", {0.0f, -46.0f}, WindowSkin::kTextSize, kLatinFill);
 }
 
-void Backdrop(engine::SceneObject& canvas) {
-    engine::SceneObject& back = canvas.CreateChild("Backdrop");
-    back.AddComponent<engine::RectTransform>(glm::vec2{0.0f, 0.0f}).SetStretch(true);
-    auto& image = back.AddComponent<engine::Image>();
-    image.raycastTarget = false;
-    image.color = engine::Color{0.1f, 0.08f, 0.2f, 1.0f};
-    if (engine::Resources::Current().Resolve(TitleScene::kBackdrop, {".png"})) {
-        image.sprite = engine::Sprites::Load(TitleScene::kBackdrop);
-        image.color = engine::Color::White();
-    }
-}
-
 // Hides a button before its first frame, as its Bt_default would (image and caption off).
 void Hide(Bt_default& button) {
     if (auto* image = button.GetComponent<engine::Image>()) image->SetEnabled(false);
@@ -87,6 +75,18 @@ Bt_default& BoundButton(engine::SceneObject& parent, const char* name, const cha
 
 }  // namespace
 
+void TitleScene::Backdrop(engine::SceneObject& canvas, engine::Color tint, engine::Color plain) {
+    engine::SceneObject& back = canvas.CreateChild("Backdrop");
+    back.AddComponent<engine::RectTransform>(glm::vec2{0.0f, 0.0f}).SetStretch(true);
+    auto& image = back.AddComponent<engine::Image>();
+    image.raycastTarget = false;
+    image.color = plain;
+    if (engine::Resources::Current().Resolve(kBackdrop, {".png"})) {
+        image.sprite = engine::Sprites::Load(kBackdrop);
+        image.color = tint;
+    }
+}
+
 void TitleScene::Build(engine::Scene& scene) { Build(scene, TitleSceneManager::Requests::FromSettings()); }
 
 void TitleScene::Build(engine::Scene& scene, const TitleSceneManager::Requests& requests) {
@@ -99,7 +99,7 @@ void TitleScene::Build(engine::Scene& scene, const TitleSceneManager::Requests& 
     Manager& m = scene.CreateObject("TitleSceneManager").AddComponent<Manager>();
     m.requests = requests;
 
-    Backdrop(canvas);
+    Backdrop(canvas, engine::Color::White(), engine::Color{0.1f, 0.08f, 0.2f, 1.0f});
     Logo(canvas);
     m.text_version = &WindowSkin::Label(canvas, "text_version", "", {370.0f, -250.0f}, {200.0f, 30.0f},
                                         WindowSkin::kTextSize, engine::TextAnchor::MiddleRight);

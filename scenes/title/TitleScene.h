@@ -3,11 +3,13 @@
 // warning before the start, the extra-options button and panel, the scene's fader, and the
 // title's controller bound to every button.
 #pragma once
+#include "engine/render/Color.h"
 #include "scenes/title/TitleSceneManager.h"
 
 namespace engine {
 class Scene;
-}
+class SceneObject;
+}  // namespace engine
 
 class TitleScene {
 public:
@@ -18,6 +20,9 @@ public:
     static constexpr const char* kWarnText =
         "ゲームの進行は自動でセーブされます。\nセーブデータは1つのファイルだけに記録され、\n前の状態に戻すことはできません。";
 
+    // The backdrop picture stretched over the canvas and tinted; the `plain` colour alone
+    // when the picture is missing. The opening shows it too.
+    static void Backdrop(engine::SceneObject& canvas, engine::Color tint, engine::Color plain);
     // The scene with the game's own requests.
     static void Build(engine::Scene& scene);
     // The same with the given requests (a test server, a short time-out).

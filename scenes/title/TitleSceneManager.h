@@ -84,9 +84,6 @@ public:
     // Five failed tries of either request: the title may be played after the message.
     void CheckFailed(const std::string& message, const std::string& reason);
 
-    // The scene that follows the start, as GotoMain chose it; empty before.
-    const std::string& NextScene() const { return nextScene_; }
-
 protected:
     void OnCreate() override;
     void OnStart() override;

@@ -53,16 +53,19 @@ std::string VersionGate::UpdateText(std::string_view publishedVersion) {
 }
 
 std::string VersionGate::InfoText(std::string_view body) {
+    if (body.size() >= kMaxInfoBytes) {
+        // Cut at the limit (the request cuts there too): the last character, when the cut
+        // went through it, is dropped whole.
+        body = body.substr(0, kMaxInfoBytes);
+        std::size_t start = body.size();
+        while (start > 0 && (static_cast<unsigned char>(body[start - 1]) & 0xC0) == 0x80) --start;
+        if (start > 0 && engine::Utf8::SequenceLength(body, start - 1) == 0) body = body.substr(0, start - 1);
+    }
     std::string text;
-    text.reserve(std::min(body.size(), kMaxInfoBytes));
-    for (std::size_t i = 0; i < body.size() && text.size() < kMaxInfoBytes; ++i) {
+    text.reserve(body.size());
+    for (std::size_t i = 0; i < body.size(); ++i) {
         if (body[i] == '\r' && i + 1 < body.size() && body[i + 1] == '\n') continue;
         text += body[i];
     }
-    if (text.size() < kMaxInfoBytes) return text;
-    // Cut at the limit: the last character, when the cut went through it, is dropped whole.
-    std::size_t start = text.size();
-    while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
-    if (start > 0 && engine::Utf8::SequenceLength(text, start - 1) == 0) text.resize(start - 1);
     return text;
 }

@@ -68,5 +68,7 @@ TEST(OpeningScene, PlaysTheEventThenSavesItSeenAndGoesIntoTheDungeon) {
     SaveDataBase file(engine::Platform::PersistentDataPath().string(), engine::Platform::CompanyName());
     EXPECT_TRUE(file.GetClass<EventProgress>(PlayerSaveKeys::evpr, EventProgress{}).f_opening);
     EXPECT_EQ(MasterGameData::It()->nextSceneName, "DungeonScene");
+    for (const char* step : {"OpeningSceneManager: WAIT -> MAIN", "OpeningSceneManager: MAIN -> MOVE"})
+        EXPECT_TRUE(world.Logged(step)) << step << ": the log tells the opening's steps";
     EXPECT_TRUE(world.problems.empty()) << world.problems.front();
 }

@@ -54,4 +54,10 @@ TEST(VersionGate, InformationKeepsItsTagsLosesCarriageReturnsAndIsCutAtACharacte
     const std::string cut = VersionGate::InfoText(kana);
     EXPECT_EQ(cut.size(), VersionGate::kMaxInfoBytes / 3 * 3);
     EXPECT_EQ(engine::Utf8::FirstInvalid(cut), std::string::npos);
+    // As the request delivers a long body: cut at the limit inside a character, with line
+    // ends that the text loses.
+    const std::string delivered = ("お知らせ\r\n" + kana).substr(0, VersionGate::kMaxInfoBytes);
+    const std::string shown = VersionGate::InfoText(delivered);
+    EXPECT_EQ(engine::Utf8::FirstInvalid(shown), std::string::npos);
+    EXPECT_EQ(shown.substr(0, 16), "お知らせ\nあ");
 }
