@@ -35,7 +35,11 @@ void MixerAudioDevice::Handles::Free() {
 
 MixerAudioDevice::MixerAudioDevice(int bufferSamples) : owner_(kChannels, 0) {
     AlsaMessages::Hold();
-    opener_ = std::thread([this, bufferSamples] { OpenOutput(bufferSamples); });
+    opener_ = std::thread([this, bufferSamples] {
+        OpenOutput(bufferSamples);
+        // SDL frees the per-thread data (its error text) only of threads it made itself.
+        SDL_TLSCleanup();
+    });
 }
 
 void MixerAudioDevice::OpenOutput(int bufferSamples) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <SDL2/SDL_thread.h>
+
 namespace engine {
 
 PicturesAhead::PicturesAhead(std::vector<std::filesystem::path> files, Decode decode) {
@@ -9,6 +11,8 @@ PicturesAhead::PicturesAhead(std::vector<std::filesystem::path> files, Decode de
     // The thread alone touches the entries until it is joined.
     worker_ = std::thread([this, decode = std::move(decode)] {
         for (Entry& e : entries_) e.ok = decode(e.file, e.picture);
+        // SDL frees the per-thread data (its error text) only of threads it made itself.
+        SDL_TLSCleanup();
     });
 }
 
