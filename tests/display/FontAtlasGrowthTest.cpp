@@ -1,6 +1,7 @@
 // The interface font's glyph atlas at a text size and at a logo size: the first picture is
-// small (a large size starts a single row high), and as new glyphs make it grow, every glyph
-// drawn before keeps its place and its pixels, inside the picture, overlapping no other.
+// small (a large size starts a single row high) but holds its rows of glyphs whole, and as
+// new glyphs make it grow, every glyph drawn before keeps its place and its pixels, inside
+// the picture, overlapping no other.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace {
 
 struct Case {
     int pixelSize;
-    int firstRowsAtMost;  // rows of glyph cells the first picture may hold
+    int firstRows;        // rows of glyph cells the first picture holds
     int glyphs;           // distinct ideographs drawn: more than the first rows hold
 };
 // 32 pixels: the body text at 1280 x 720 (about 44 glyphs a row); 128: the title's logo
@@ -45,19 +46,24 @@ TEST(FontAtlasGrowth, TheFirstPictureIsSmallAndGlyphsKeepTheirPixelsAsItGrows) {
         ASSERT_TRUE(atlas.Ok());
         const engine::Texture& pic = *atlas.Picture();
         const int firstHeight = atlas.Height();
-        // The interface font's cells are a line high.
-        EXPECT_LE(firstHeight, static_cast<int>(atlas.LineHeight()) * c.firstRowsAtMost + 1);
+        // The interface font's cells are a line high, with a pixel between rows.
+        EXPECT_LE(firstHeight, (static_cast<int>(atlas.LineHeight()) + 1) * c.firstRows + 1);
         EXPECT_EQ(pic.pixels.size(), static_cast<std::size_t>(pic.width) * pic.height * 4);
 
         std::vector<engine::AtlasGlyph> glyphs;
         std::vector<std::vector<std::uint8_t>> cells;
+        int beforeGrowing = 0;  // glyphs drawn while the picture kept its first height
         for (int i = 0; i < c.glyphs; ++i) {
             const engine::AtlasGlyph* g = atlas.Find(static_cast<char32_t>(0x4E00 + i));
             ASSERT_NE(g, nullptr);
             ASSERT_GT(g->width, 0);
+            if (atlas.Height() == firstHeight) beforeGrowing = i + 1;
             glyphs.push_back(*g);
             cells.push_back(Cell(pic, *g));
         }
+        // The ideographs are all one cell wide, with a pixel of space after each.
+        const int perRow = (atlas.Size() - 1) / (glyphs[0].width + 1);
+        EXPECT_GE(beforeGrowing, perRow * c.firstRows) << "the first picture should hold its rows whole";
         EXPECT_GT(atlas.Height(), firstHeight) << "the glyphs should have made the picture grow";
         for (std::size_t i = 0; i < glyphs.size(); ++i) {
             const engine::AtlasGlyph& g = glyphs[i];
