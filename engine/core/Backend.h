@@ -28,6 +28,9 @@ struct BackendOptions {
     // Pictures the first scene shows (resource paths, as Sprites loads them): a windowed back
     // end decodes them while the window opens, so that the scene finds them ready.
     std::vector<std::string> picturesAhead;
+    // Texts the first scenes show, each with its size in canvas units: a windowed back end
+    // draws their glyphs into the font's atlases while the window opens.
+    std::vector<std::pair<float, std::string>> textsAhead;
 };
 
 class Backend {

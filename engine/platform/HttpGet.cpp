@@ -1,20 +1,13 @@
 #include "engine/platform/HttpGet.h"
 
-#include <curl/curl.h>
+#include <algorithm>
 
-#include <mutex>
+#include "engine/platform/CurlLibrary.h"
 
 namespace engine {
-namespace {
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-}  // namespace
 
 struct HttpGet::Transfer {
+    const CurlLibrary* curl = nullptr;
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     std::string* body = nullptr;
@@ -32,19 +25,24 @@ struct HttpGet::Transfer {
         return 0;
     }
     ~Transfer() {
-        if (multi && easy) curl_multi_remove_handle(multi, easy);
-        if (easy) curl_easy_cleanup(easy);
-        if (multi) curl_multi_cleanup(multi);
+        if (multi && easy) curl->multi_remove_handle(multi, easy);
+        if (easy) curl->easy_cleanup(easy);
+        if (multi) curl->multi_cleanup(multi);
     }
 };
 
 HttpGet::HttpGet(const std::string& url, float timeoutSeconds, std::size_t maxBodyBytes)
     : transfer_(std::make_unique<Transfer>()) {
-    InitCurlOnce();
     transfer_->body = &body_;
     transfer_->maxBody = maxBodyBytes;
-    transfer_->multi = curl_multi_init();
-    transfer_->easy = curl_easy_init();
+    const CurlLibrary* curl = transfer_->curl = CurlLibrary::Get();
+    if (!curl) {
+        state_ = State::NetworkError;
+        error_ = "no web library (libcurl) to make the request with";
+        return;
+    }
+    transfer_->multi = curl->multi_init();
+    transfer_->easy = curl->easy_init();
     if (!transfer_->multi || !transfer_->easy) {
         state_ = State::NetworkError;
         error_ = "cannot start a transfer";
@@ -52,16 +50,16 @@ HttpGet::HttpGet(const std::string& url, float timeoutSeconds, std::size_t maxBo
     }
     CURL* e = transfer_->easy;
     const long timeoutMs = timeoutSeconds > 0.0f ? static_cast<long>(timeoutSeconds * 1000.0f) : 0L;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, Transfer::Collect);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, transfer_.get());
-    if (curl_multi_add_handle(transfer_->multi, e) != CURLM_OK) {
+    curl->easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl->easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    curl->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl->easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl->easy_setopt(e, CURLOPT_WRITEFUNCTION, Transfer::Collect);
+    curl->easy_setopt(e, CURLOPT_WRITEDATA, transfer_.get());
+    if (curl->multi_add_handle(transfer_->multi, e) != CURLM_OK) {
         state_ = State::NetworkError;
         error_ = "cannot start a transfer";
     }
@@ -69,23 +67,26 @@ HttpGet::HttpGet(const std::string& url, float timeoutSeconds, std::size_t maxBo
 
 HttpGet::~HttpGet() = default;
 
+void HttpGet::GetReady() { CurlLibrary::OpenAhead(); }
+
 bool HttpGet::Poll() {
     if (IsDone()) return true;
+    const CurlLibrary* curl = transfer_->curl;
     int running = 0;
-    if (curl_multi_perform(transfer_->multi, &running) != CURLM_OK) {
+    if (curl->multi_perform(transfer_->multi, &running) != CURLM_OK) {
         state_ = State::NetworkError;
         error_ = "transfer failed";
         return true;
     }
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(transfer_->multi, &left)) {
+    while (CURLMsg* msg = curl->multi_info_read(transfer_->multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         const CURLcode result = msg->data.result;
         if (result != CURLE_OK && !(result == CURLE_WRITE_ERROR && transfer_->cut)) {
             state_ = State::NetworkError;
-            error_ = curl_easy_strerror(result);
+            error_ = curl->easy_strerror(result);
         } else {
-            curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status_);
+            curl->easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status_);
             state_ = status_ >= 400 ? State::HttpError : State::Success;
             if (state_ == State::HttpError) error_ = "HTTP " + std::to_string(status_);
         }

@@ -16,6 +16,10 @@ public:
     static constexpr std::size_t kDefaultMaxBody = 1 << 20;
 
     HttpGet(const std::string& url, float timeoutSeconds, std::size_t maxBodyBytes = kDefaultMaxBody);
+    // Gets the web library ready on a thread of its own and returns at once: a request made
+    // soon after finds it ready instead of loading it then (the first request of a run would
+    // otherwise wait several milliseconds for it).
+    static void GetReady();
     ~HttpGet();
     HttpGet(const HttpGet&) = delete;
     HttpGet& operator=(const HttpGet&) = delete;

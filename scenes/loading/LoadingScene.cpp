@@ -52,7 +52,7 @@ void BuildSheet(engine::Scene& scene, LoadSceneMaster& master) {
     rect.SetAnchor({1.0f, 0.0f});
     rect.SetPivot({1.0f, 0.0f});
     label.GetTransform().SetLocalPosition({-32.0f, 24.0f, 0.0f});
-    auto& text = label.AddComponent<engine::Text>(LoadingScene::kSheetText, 24.0f);
+    auto& text = label.AddComponent<engine::Text>(LoadingScene::kSheetText, LoadingScene::kSheetTextSize);
     text.alignment = engine::TextAnchor::MiddleRight;
     text.raycastTarget = false;
 
@@ -68,6 +68,8 @@ void BuildSheet(engine::Scene& scene, LoadSceneMaster& master) {
 }  // namespace
 
 std::vector<std::string> LoadingScene::SheetPictures() { return {kSheetPicture, LoadingSheetRunner::kSheet}; }
+
+std::vector<std::pair<float, std::string>> LoadingScene::SheetTexts() { return {{kSheetTextSize, kSheetText}}; }
 
 void LoadingScene::Build(engine::Scene& scene) {
     BuildManagers(scene);

@@ -3,6 +3,7 @@
 // controller that loads the next scene.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,9 +15,12 @@ public:
     static constexpr const char* kName = "LoadingScene";
     static constexpr const char* kSheetText = "ロード中…";
     static constexpr const char* kSheetPicture = "image/ui/loading";
+    static constexpr float kSheetTextSize = 24.0f;
 
     // The pictures the sheet shows (its own and the runner's), the first the game shows.
     static std::vector<std::string> SheetPictures();
+    // The sheet's text with its size, the first the game shows.
+    static std::vector<std::pair<float, std::string>> SheetTexts();
 
     static void Build(engine::Scene& scene);
 };

@@ -55,8 +55,8 @@ void Logo(engine::SceneObject& canvas) {
     for (const glm::vec2& b : {glm::vec2{0.0f}, bold})
         LogoLayer(logo, "Bevel", name, at + b + glm::vec2{0.0f, -3.0f}, kLogoSize, kLogoBevel);
     for (const glm::vec2& b : {glm::vec2{0.0f}, bold}) LogoLayer(logo, "Fill", name, at + b, kLogoSize, kLogoFill);
-    LogoLayer(logo, "Latin", "T O R M I N A Z", {1.5f, -47.5f}, WindowSkin::kTextSize, kLogoEdge);
-    LogoLayer(logo, "LatinFill", "T O R M I N A Z", {0.0f, -46.0f}, WindowSkin::kTextSize, kLatinFill);
+    LogoLayer(logo, "Latin", TitleScene::kLatinName, {1.5f, -47.5f}, WindowSkin::kTextSize, kLogoEdge);
+    LogoLayer(logo, "LatinFill", TitleScene::kLatinName, {0.0f, -46.0f}, WindowSkin::kTextSize, kLatinFill);
 }
 
 // Hides a button before its first frame, as its Bt_default would (image and caption off).
@@ -87,6 +87,11 @@ void TitleScene::Backdrop(engine::SceneObject& canvas, engine::Color tint, engin
     }
 }
 
+std::vector<std::pair<float, std::string>> TitleScene::FirstFrameTexts() {
+    const float text = WindowSkin::kTextSize;
+    return {{kLogoSize, kLogoText}, {text, kLatinName}, {text, kExOptionCaption}, {text, Manager::kConnectingText}};
+}
+
 void TitleScene::Build(engine::Scene& scene) { Build(scene, TitleSceneManager::Requests::FromSettings()); }
 
 void TitleScene::Build(engine::Scene& scene, const TitleSceneManager::Requests& requests) {
@@ -109,7 +114,7 @@ void TitleScene::Build(engine::Scene& scene, const TitleSceneManager::Requests& 
 
     // The extra-options button in the bottom-left corner of a sheet as large as the screen.
     m.sheet_ExSystem = &WindowSkin::Element(canvas, "sheet_ExSystem", {0.0f, -600.0f}, {960.0f, 540.0f});
-    BoundButton(*m.sheet_ExSystem, "bt_exoption", "その他", {-385.0f, -237.0f}, m,
+    BoundButton(*m.sheet_ExSystem, "bt_exoption", kExOptionCaption, {-385.0f, -237.0f}, m,
                 [](Manager& t) { t.Open_ExOption(); }, {150.0f, 48.0f});
 
     // The information panel: "通信中", then the gate's verdict or the information text.

@@ -13,6 +13,7 @@
 #include "core/services/StateLog.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/HttpGet.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UrlOpener.h"
@@ -51,6 +52,9 @@ TitleSceneManager::Requests TitleSceneManager::Requests::FromSettings() {
 void TitleSceneManager::OnCreate() {
     state = TitleState::NONE;
     infoFetchRequested = false;
+    // The version check's request is made when the scene starts; the web library gets ready
+    // meanwhile, beside the scene's first frame.
+    engine::HttpGet::GetReady();
 }
 
 void TitleSceneManager::OnStart() {

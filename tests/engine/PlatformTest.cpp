@@ -189,3 +189,13 @@ TEST(HttpGet, TellsSuccessHttpErrorsAndNetworkErrorsApart) {
     engine::HttpGet notWeb("file:///etc/hostname", 5.0f);
     EXPECT_TRUE(PollUntilDone(notWeb).IsNetworkError());
 }
+
+TEST(HttpGet, ARequestMadeWhileTheLibraryGetsReadyWaitsForItAndIsAnswered) {
+    // The web library opens on its own thread; the request comes before that can be done.
+    engine::HttpGet::GetReady();
+    engine::HttpGet::GetReady();  // a second call starts nothing more
+    OneShotServer server("HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\n\r\n2.0");
+    engine::HttpGet get(server.Url(), 5.0f);
+    EXPECT_EQ(PollUntilDone(get).GetState(), engine::HttpGet::State::Success);
+    EXPECT_EQ(get.Body(), "2.0");
+}

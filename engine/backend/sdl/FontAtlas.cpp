@@ -16,7 +16,10 @@ FontAtlas::FontAtlas(const std::string& path, int pixelSize) {
     TTF_SetFontHinting(font_, TTF_HINTING_MONO);
     lineHeight_ = static_cast<float>(TTF_FontLineSkip(font_));
     size_ = std::clamp(TTF_FontHeight(font_) * 32, 512, 2048);
-    const int height = std::min(size_, TTF_FontHeight(font_) * kFirstRows + 1);
+    // Each row of cells is followed by a pixel of space, and the first starts one pixel down.
+    const int rowPitch = TTF_FontHeight(font_) + 1;
+    const int rows = std::clamp(kFirstBytes / std::max(size_ * 4 * rowPitch, 1), 1, kFirstRows);
+    const int height = std::min(size_, rowPitch * rows + 1);
     texture_ = Texture::FromPixels("font atlas", size_, height,
                                    std::vector<std::uint8_t>(static_cast<std::size_t>(size_) * height * 4, 0));
     texture_->nearestFilter = true;

@@ -1,7 +1,8 @@
 // Glyphs of one font at one pixel size, rendered on demand with SDL2_ttf into one RGBA
 // atlas picture (white where a glyph covers, clear elsewhere, no smoothing, so the pixel
-// font stays crisp). The picture starts a few rows of glyphs high and doubles its height
-// as rows fill, so a font that shows a few texts never makes and uploads the whole square.
+// font stays crisp). The picture starts a few rows of glyphs high (a single row for a
+// large size) and doubles its height as rows fill, so a font that shows a few texts never
+// makes and uploads the whole square.
 #pragma once
 #include <functional>
 #include <memory>
@@ -21,8 +22,10 @@ struct AtlasGlyph {
 
 class FontAtlas {
 public:
-    // Rows of glyphs the picture has room for at first.
+    // Rows of glyphs the picture has room for at first, fewer when they would take more
+    // than kFirstBytes (a large size's rows are wide and tall), but at least one.
     static constexpr int kFirstRows = 4;
+    static constexpr int kFirstBytes = 5 << 18;  // 1.25 MB
 
     // A font that failed to open draws nothing; the caller logs the failure.
     FontAtlas(const std::string& path, int pixelSize);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -285,15 +286,26 @@ unsigned GlRenderer::MeshVao(const Mesh& mesh) {
     return vao;
 }
 
+void GlRenderer::Adopt(FontEntry& slot, std::unique_ptr<FontAtlas> atlas) {
+    slot.atlas = std::move(atlas);
+    // Quads waiting to be drawn from the atlas go out before it grows: their places are
+    // shares of the height it had.
+    slot.atlas->BeforeGrowing([this, picture = slot.atlas->Picture().get()] {
+        if (uiTexture_ == picture) FlushUi();
+    });
+}
+
 GlRenderer::FontEntry* GlRenderer::Font(int pixelSize) {
+    // The atlases made ahead come in at the first text, before any atlas is made here: until
+    // then their thread alone uses the font library.
+    if (fontsAhead_) {
+        auto ahead = std::exchange(fontsAhead_, nullptr)();
+        for (auto& [size, atlas] : ahead)
+            if (atlas && !fonts_[size].atlas) Adopt(fonts_[size], std::move(atlas));
+    }
     FontEntry& slot = fonts_[pixelSize];
     if (!slot.atlas) {
-        slot.atlas = std::make_unique<FontAtlas>(fontPath_, pixelSize);
-        // Quads waiting to be drawn from the atlas go out before it grows: their places are
-        // shares of the height it had.
-        slot.atlas->BeforeGrowing([this, picture = slot.atlas->Picture().get()] {
-            if (uiTexture_ == picture) FlushUi();
-        });
+        Adopt(slot, std::make_unique<FontAtlas>(fontPath_, pixelSize));
         if (!slot.atlas->Ok() && !fontMissingLogged_ && !fontPath_.empty()) {
             fontMissingLogged_ = true;
             Log::Warning("font not found: " + fontPath_);

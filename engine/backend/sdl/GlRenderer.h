@@ -4,6 +4,7 @@
 // instanced call; interface quads of the same picture go out in one buffer.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,11 @@ public:
     void Draw(const DrawList& list) override;
     bool SaveScreenshot(const std::string& path) override;
     void KeepFrames(bool keep) override { keepFrames_ = keep; }
+    // Atlases made ahead, handed over by `take` (by pixel size) when the first text is drawn,
+    // before the renderer makes any atlas of its own.
+    void TakeFontsAhead(std::function<std::map<int, std::unique_ptr<FontAtlas>>()> take) {
+        fontsAhead_ = std::move(take);
+    }
 
 private:
     void DrawCamera(const CameraView& cam);
@@ -73,6 +79,8 @@ private:
         std::unordered_map<std::size_t, LaidOutText> texts;
     };
     FontEntry* Font(int pixelSize);
+    // Puts the atlas in the slot, flushing the quads drawn from it before it grows.
+    void Adopt(FontEntry& slot, std::unique_ptr<FontAtlas> atlas);
     const std::vector<GlyphQuad>& Layout(FontEntry& font, const UiDraw& d, float width, float height);
 
     std::string fontPath_;
@@ -81,6 +89,7 @@ private:
     // One atlas per pixel size; sizes unused for a second are dropped once there are many
     // (a text whose scale is animated passes through many sizes).
     std::map<int, FontEntry> fonts_;
+    std::function<std::map<int, std::unique_ptr<FontAtlas>>()> fontsAhead_;
     std::uint64_t frame_ = 0;
     int window_[2] = {1280, 720};
     PixelArea area_{0, 0, 1280, 720};

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/backend/sdl/AlsaMessages.h"
+#include "engine/backend/sdl/MixerLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/res/AudioClip.h"
 #include "engine/res/MissingAssetLog.h"
@@ -27,8 +28,9 @@ MixerAudioDevice::Handles::~Handles() {
 }
 
 void MixerAudioDevice::Handles::Free() {
-    if (music) Mix_FreeMusic(music);
-    if (chunk) Mix_FreeChunk(chunk);
+    // A clip has handles only once the mixer's library is open.
+    if (music) MixerLibrary::Get()->FreeMusic(music);
+    if (chunk) MixerLibrary::Get()->FreeChunk(chunk);
     music = nullptr;
     chunk = nullptr;
 }
@@ -49,7 +51,12 @@ void MixerAudioDevice::OpenOutput(int bufferSamples) {
         return;
     }
     audioStarted_ = true;
-    Mix_Init(MIX_INIT_OGG);
+    mix_ = MixerLibrary::Get();
+    if (!mix_) {
+        failure_ = "sound is off: the sound library (SDL2_mixer) cannot be opened";
+        return;
+    }
+    mix_->Init(MIX_INIT_OGG);
     open_ = Open(bufferSamples);
     if (!open_) failure_ = std::string("sound is off: no sound device could be opened (") + Mix_GetError() + ")";
 }
@@ -71,9 +78,9 @@ MixerAudioDevice::~MixerAudioDevice() {
             h->owner = nullptr;
         }
     }
-    if (open_) Mix_CloseAudio();
+    if (open_) mix_->CloseAudio();
     if (audioStarted_) {
-        Mix_Quit();
+        if (mix_) mix_->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     ReportLibraryMessages();
@@ -81,17 +88,17 @@ MixerAudioDevice::~MixerAudioDevice() {
 }
 
 bool MixerAudioDevice::Open(int bufferSamples) {
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, bufferSamples) != 0) return false;
-    Mix_AllocateChannels(kChannels);
+    if (!mix_ || mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, bufferSamples) != 0) return false;
+    mix_->AllocateChannels(kChannels);
     bufferSamples_ = bufferSamples;
-    Mix_QuerySpec(&frequency_, &format_, &outputChannels_);
+    mix_->QuerySpec(&frequency_, &format_, &outputChannels_);
     return true;
 }
 
 void MixerAudioDevice::HaltAll() {
     if (open_) {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
+        mix_->HaltMusic();
+        mix_->HaltChannel(-1);
     }
     streaming_ = Music{};
     waiting_.clear();
@@ -112,7 +119,7 @@ bool MixerAudioDevice::Reset(int bufferSamples) {
         auto h = weak.lock();
         if (!h) continue;
         if (h->music) {
-            Mix_FreeMusic(h->music);
+            mix_->FreeMusic(h->music);
             h->music = nullptr;
             streamed.push_back(h.get());
         }
@@ -123,7 +130,7 @@ bool MixerAudioDevice::Reset(int bufferSamples) {
     const int frequency = frequency_;
     const unsigned short format = format_;
     const int channels = outputChannels_;
-    if (open_) Mix_CloseAudio();
+    if (open_) mix_->CloseAudio();
     open_ = Open(bufferSamples);
     ReportLibraryMessages();
     if (!open_) {
@@ -135,7 +142,7 @@ bool MixerAudioDevice::Reset(int bufferSamples) {
     if (frequency != frequency_ || format != format_ || channels != outputChannels_) {
         for (const auto& h : live) {
             if (!h->chunk) continue;
-            Mix_FreeChunk(h->chunk);
+            mix_->FreeChunk(h->chunk);
             h->chunk = nullptr;
             Decode(*h);
         }
@@ -146,7 +153,7 @@ bool MixerAudioDevice::Reset(int bufferSamples) {
 
 int MixerAudioDevice::ChannelOf(int voice) const {
     for (int c = 0; c < kChannels; ++c)
-        if (owner_[c] == voice && Mix_Playing(c)) return c;
+        if (owner_[c] == voice && mix_->Playing(c)) return c;
     return -1;
 }
 
@@ -166,7 +173,7 @@ std::shared_ptr<MixerAudioDevice::Handles> MixerAudioDevice::HandlesOf(const Aud
 bool MixerAudioDevice::Decode(Handles& h) {
     if (h.chunk) return true;
     if (h.chunkFailed) return false;
-    h.chunk = Mix_LoadWAV(h.file.c_str());
+    h.chunk = mix_->LoadWAV(h.file.c_str());
     if (!h.chunk) {
         h.chunkFailed = true;
         MissingAssetLog::Report("playable sound clip", h.file);
@@ -177,7 +184,7 @@ bool MixerAudioDevice::Decode(Handles& h) {
 bool MixerAudioDevice::OpenStream(Handles& h) {
     if (h.music) return true;
     if (h.musicFailed) return false;
-    h.music = Mix_LoadMUS(h.file.c_str());
+    h.music = mix_->LoadMUS(h.file.c_str());
     if (!h.music) {
         h.musicFailed = true;
         MissingAssetLog::Report("streamable sound clip", h.file);
@@ -194,15 +201,15 @@ void MixerAudioDevice::Prepare(const AudioClip& clip) {
 }
 
 void MixerAudioDevice::Stream(Music music) {
-    Mix_VolumeMusic(MixerVolume(music.volume));
+    mix_->VolumeMusic(MixerVolume(music.volume));
     // The mixer loops the stream itself, seamlessly, until it is halted.
-    if (Mix_PlayMusic(music.clip->music, -1) != 0)
+    if (mix_->PlayMusic(music.clip->music, -1) != 0)
         Log::Warning("music does not play: " + music.clip->name + ": " + Mix_GetError());
     streaming_ = std::move(music);
 }
 
 void MixerAudioDevice::StopStream() {
-    Mix_HaltMusic();
+    mix_->HaltMusic();
     streaming_ = Music{};
 }
 
@@ -227,11 +234,11 @@ int MixerAudioDevice::Start(const AudioClip& clip, float volume, bool loop) {
         return voice;
     }
     if (!Decode(*h)) return -1;
-    const int channel = Mix_PlayChannel(-1, h->chunk, 0);
+    const int channel = mix_->PlayChannel(-1, h->chunk, 0);
     if (channel < 0 || channel >= kChannels) return -1;
     const int voice = nextVoice_++;
     owner_[channel] = voice;
-    Mix_Volume(channel, MixerVolume(volume));
+    mix_->Volume(channel, MixerVolume(volume));
     return voice;
 }
 
@@ -248,7 +255,7 @@ void MixerAudioDevice::Stop(int voice) {
         return;
     }
     if (std::erase_if(waiting_, [&](const Music& m) { return m.voice == voice; }) > 0) return;
-    if (const int c = ChannelOf(voice); c >= 0) Mix_HaltChannel(c);
+    if (const int c = ChannelOf(voice); c >= 0) mix_->HaltChannel(c);
 }
 
 void MixerAudioDevice::SetVolume(int voice, float volume) {
@@ -256,7 +263,7 @@ void MixerAudioDevice::SetVolume(int voice, float volume) {
     if (voice <= 0) return;
     if (voice == streaming_.voice) {
         streaming_.volume = volume;
-        Mix_VolumeMusic(MixerVolume(volume));
+        mix_->VolumeMusic(MixerVolume(volume));
         return;
     }
     for (Music& m : waiting_)
@@ -264,7 +271,7 @@ void MixerAudioDevice::SetVolume(int voice, float volume) {
             m.volume = volume;
             return;
         }
-    if (const int c = ChannelOf(voice); c >= 0) Mix_Volume(c, MixerVolume(volume));
+    if (const int c = ChannelOf(voice); c >= 0) mix_->Volume(c, MixerVolume(volume));
 }
 
 }  // namespace engine

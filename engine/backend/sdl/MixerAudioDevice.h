@@ -3,7 +3,8 @@
 // stream. Every other voice is a mixer channel playing the clip decoded in full (WAV or
 // Ogg Vorbis). Only one looping voice can stream at a time: a second one waits, silent,
 // and streams once the first is stopped. The output opens on a thread of its own, since
-// reaching a sound server can take long; every call waits until it has opened or failed.
+// reaching a sound server can take long, and that thread opens the mixer's library too;
+// every call waits until it has opened or failed.
 #pragma once
 #include <deque>
 #include <memory>
@@ -17,6 +18,8 @@ struct _Mix_Music;
 struct Mix_Chunk;
 
 namespace engine {
+
+class MixerLibrary;
 
 class MixerAudioDevice : public AudioDevice {
 public:
@@ -84,6 +87,7 @@ private:
     void StopStream();
 
     mutable std::thread opener_;
+    const MixerLibrary* mix_ = nullptr;  // the mixer's functions, once the opening thread found them
     std::string failure_;  // why the output did not open, said once it is known
     bool audioStarted_ = false;  // SDL's sound subsystem runs
     bool open_ = false;

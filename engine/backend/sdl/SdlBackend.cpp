@@ -14,6 +14,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/sdl/GlDriverKeeper.h"
 #include "engine/backend/sdl/GlRenderer.h"
+#include "engine/backend/sdl/GlyphsAhead.h"
 #include "engine/backend/sdl/MixerAudioDevice.h"
 #include "engine/backend/sdl/PicturesAhead.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,8 @@
 #include "engine/res/MissingAssetLog.h"
 #include "engine/res/Resources.h"
 #include "engine/res/Sprites.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontRaster.h"
 #include "engine/ui/Letterbox.h"
 
 namespace engine {
@@ -101,6 +104,22 @@ SdlBackend::SdlBackend(const BackendOptions& options) {
             if (auto file = Resources::Current().Resolve(path, {".png"})) files.push_back(*file);
         picturesAhead_ = std::make_unique<PicturesAhead>(std::move(files), &SdlBackend::DecodePicture);
     }
+    const int w = options.width >= 320 ? options.width : 1280;
+    const int h = options.height >= 180 ? options.height : 720;
+    // The first scenes' glyphs are drawn on another thread of their own, at the pixel sizes
+    // of a window of the size asked for. The font library starts here, before that thread.
+    TTF_Init();
+    std::string font;
+    if (options.font.empty()) Log::Warning("no interface font given: texts are not drawn");
+    else if (auto f = Resources::Current().Resolve(options.font, {".ttf", ".otf"})) font = f->string();
+    else MissingAssetLog::Report("font", options.font);
+    if (!font.empty() && !options.textsAhead.empty()) {
+        const float pixelsPerUnit = static_cast<float>(Letterbox::Fit(w, h).width) / Canvas::kWidth;
+        std::vector<GlyphsAhead::Text> texts;
+        for (const auto& [size, text] : options.textsAhead)
+            texts.push_back({FontRaster::PixelSize(size, pixelsPerUnit, options.fontDesignSize), text});
+        glyphsAhead_ = std::make_unique<GlyphsAhead>(font, std::move(texts));
+    }
     KeepGlDriverLoaded();
     ChooseWindowDrivers();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -118,8 +137,6 @@ SdlBackend::SdlBackend(const BackendOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    const int w = options.width >= 320 ? options.width : 1280;
-    const int h = options.height >= 180 ? options.height : 720;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
@@ -134,13 +151,9 @@ SdlBackend::SdlBackend(const BackendOptions& options) {
     SDL_GL_MakeCurrent(window_, context_);
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
         Log::Info("no synchronisation with the display; frames are paced by the clock");
-    TTF_Init();
 
-    std::string font;
-    if (options.font.empty()) Log::Warning("no interface font given: texts are not drawn");
-    else if (auto f = Resources::Current().Resolve(options.font, {".ttf", ".otf"})) font = f->string();
-    else MissingAssetLog::Report("font", options.font);
     renderer_ = std::make_unique<GlRenderer>(font, options.fontDesignSize);
+    if (glyphsAhead_) renderer_->TakeFontsAhead([this] { return glyphsAhead_->Take(); });
     UpdateSize();
     RenderDevice::SetCurrent(renderer_.get());
     Sprites::SetDecoder([this](const std::filesystem::path& file, Texture& out) {
@@ -159,6 +172,7 @@ SdlBackend::~SdlBackend() {
     Sprites::SetDecoder(nullptr);
     picturesAhead_.reset();
     renderer_.reset();
+    glyphsAhead_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     TTF_Quit();

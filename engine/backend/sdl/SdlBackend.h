@@ -19,6 +19,7 @@ namespace engine {
 
 class GlRenderer;
 class MixerAudioDevice;
+class GlyphsAhead;
 class PicturesAhead;
 class Texture;
 
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<MixerAudioDevice> audio_;
     std::unique_ptr<PicturesAhead> picturesAhead_;
+    std::unique_ptr<GlyphsAhead> glyphsAhead_;
     DrawList list_;
 };
 

@@ -1,0 +1,31 @@
+#include "engine/backend/sdl/GlyphsAhead.h"
+
+#include <utility>
+
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+
+GlyphsAhead::GlyphsAhead(std::string fontPath, std::vector<Text> texts) {
+    // The thread alone touches the atlases until it is joined.
+    worker_ = std::thread([this, fontPath = std::move(fontPath), texts = std::move(texts)] {
+        for (const Text& t : texts) {
+            std::unique_ptr<FontAtlas>& atlas = atlases_[t.pixelSize];
+            if (!atlas) atlas = std::make_unique<FontAtlas>(fontPath, t.pixelSize);
+            if (!atlas->Ok()) continue;
+            for (char32_t cp : Utf8::Decode(t.text))
+                if (cp >= U' ') atlas->Find(cp);
+        }
+    });
+}
+
+GlyphsAhead::~GlyphsAhead() {
+    if (worker_.joinable()) worker_.join();
+}
+
+GlyphsAhead::Atlases GlyphsAhead::Take() {
+    if (worker_.joinable()) worker_.join();
+    return std::exchange(atlases_, {});
+}
+
+}  // namespace engine
