@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <SDL2/SDL_thread.h>
+
 #include "engine/ui/Utf8.h"
 
 namespace engine {
@@ -16,6 +18,8 @@ GlyphsAhead::GlyphsAhead(std::string fontPath, std::vector<Text> texts) {
             for (char32_t cp : Utf8::Decode(t.text))
                 if (cp >= U' ') atlas->Find(cp);
         }
+        // SDL frees the per-thread data (its error text) only of threads it made itself.
+        SDL_TLSCleanup();
     });
 }
 
