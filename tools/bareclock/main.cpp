@@ -3,27 +3,22 @@
 // (just before it is executed) to the end of its first buffer swap. The program opens a
 // 1280 x 720 window with an OpenGL 3.3 core context, clears it, swaps and exits: the least
 // any windowed OpenGL program on this machine takes, which the game's start is held to.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <SDL2/SDL.h>
 
+#include "tools/clockrun/FreshRun.h"
+
 namespace {
 constexpr const char* kStartVariable = "BARECLOCK_T0_NS";
 constexpr unsigned kColorBufferBit = 0x00004000;  // GL_COLOR_BUFFER_BIT
-
-std::int64_t NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // The measured run, in the freshly executed process; prints the milliseconds since `startNs`.
 int Measure(std::int64_t startNs) {
@@ -46,7 +41,7 @@ int Measure(std::int64_t startNs) {
     clearColor(0.0f, 0.0f, 0.0f, 1.0f);
     clear(kColorBufferBit);
     SDL_GL_SwapWindow(window);
-    const std::int64_t shownNs = NowNs();
+    const std::int64_t shownNs = clockrun::NowNs();
     std::printf("%.1f\n", static_cast<double>(shownNs - startNs) / 1e6);
     std::fflush(stdout);
     SDL_GL_DeleteContext(context);
@@ -62,26 +57,9 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        std::fflush(stdout);
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0) return 1;
-        const std::string t0 = std::to_string(NowNs());
-        const pid_t child = fork();
-        if (child == 0) {
-            dup2(pipeFds[1], STDOUT_FILENO);
-            close(pipeFds[0]);
-            setenv(kStartVariable, t0.c_str(), 1);
-            execv("/proc/self/exe", argv);
-            _exit(127);
-        }
-        close(pipeFds[1]);
-        char buffer[64] = {};
-        const ssize_t n = read(pipeFds[0], buffer, sizeof buffer - 1);
-        close(pipeFds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
+        const std::optional<std::string> out = clockrun::RunFresh(argv, kStartVariable);
         double total = 0;
-        if (n <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(buffer, "%lf", &total) != 1) {
+        if (!out || std::sscanf(out->c_str(), "%lf", &total) != 1) {
             std::fprintf(stderr, "bareclock: run %d did not swap a frame\n", i + 1);
             return 1;
         }

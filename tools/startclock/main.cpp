@@ -1,7 +1,6 @@
 // startclock [scene] [runs]: starts the game afresh `runs` times (5 by default), each time
 // in a new process, and prints how many milliseconds passed from the start of the process
 // (just before it is executed) to the first drawn frame of the scene ("TitleScene").
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,14 +22,13 @@
 #include "engine/platform/Settings.h"
 #include "engine/res/Resources.h"
 #include "TimedBackend.h"
+#include "tools/clockrun/FreshRun.h"
 
 namespace {
 constexpr const char* kStartVariable = "STARTCLOCK_T0_NS";
 constexpr std::int64_t kFrameLimit = 600;
 
-std::int64_t NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(TimedBackend::Clock::now().time_since_epoch()).count();
-}
+using clockrun::NowNs;
 
 // The measured run, in the freshly executed process: the game as the executable starts it.
 int Measure(const std::string& scene, std::int64_t startNs) {
@@ -66,30 +65,13 @@ int main(int argc, char** argv) {
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        std::fflush(stdout);
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0) return 1;
-        const std::string t0 = std::to_string(NowNs());
-        const pid_t child = fork();
-        if (child == 0) {
-            dup2(pipeFds[1], STDOUT_FILENO);
-            close(pipeFds[0]);
-            setenv(kStartVariable, t0.c_str(), 1);
-            execv("/proc/self/exe", argv);
-            _exit(127);
-        }
-        close(pipeFds[1]);
-        char buffer[128] = {};
-        const ssize_t n = read(pipeFds[0], buffer, sizeof buffer - 1);
-        close(pipeFds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (n <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const std::optional<std::string> out = clockrun::RunFresh(argv, kStartVariable);
+        if (!out) {
             std::fprintf(stderr, "startclock: run %d did not reach %s\n", i + 1, scene.c_str());
             return 1;
         }
         double total = 0, toMain = 0, window = 0, firstScene = 0, frames = 0;
-        if (std::sscanf(buffer, "%lf %lf %lf %lf %lf", &total, &toMain, &window, &firstScene, &frames) != 5) return 1;
+        if (std::sscanf(out->c_str(), "%lf %lf %lf %lf %lf", &total, &toMain, &window, &firstScene, &frames) != 5) return 1;
         times.push_back(total);
         std::printf("run %d: %.1f ms (to main %.1f, window %.1f, first scene built %.1f, frames until shown %.1f)\n", i + 1,
                     total, toMain, window, firstScene, frames);
