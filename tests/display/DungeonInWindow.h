@@ -127,3 +127,8 @@ inline bool Grey(const std::uint8_t* px) {
     return px[0] > 60 && px[0] < 140 && px[2] < px[0] + 40 && px[1] + 20 > px[0];
 }
 inline bool Yellow(const std::uint8_t* px) { return px[0] > 200 && px[1] > 200 && px[2] < 80; }
+
+// The pixels of a look in a button's box (120 x 40 canvas units) centred at (x, y).
+inline int ButtonAt(const TestWindow::Picture& shot, float x, float y, bool (*look)(const std::uint8_t*) = ButtonBlue) {
+    return CountIn(shot, x - 60, y - 20, x + 60, y + 20, look);
+}

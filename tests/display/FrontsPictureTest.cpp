@@ -22,10 +22,6 @@ constexpr float kFootY = kCentreY - 142.0f;
 constexpr float kTitleTop = kCentreY + 184.0f;
 constexpr float kTitleBottom = kCentreY + 84.0f;
 
-int ButtonAt(const TestWindow::Picture& shot, float x, float y) {
-    return CountIn(shot, x - 60, y - 20, x + 60, y + 20, ButtonBlue);
-}
-
 }  // namespace
 
 TEST(FrontsPicture, ShopBankAndWarehouseAtHomeAndTheBranchesOnAFloor) {

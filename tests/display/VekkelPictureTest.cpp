@@ -20,10 +20,6 @@ constexpr float kFootY = kCentreY - 142.0f;
 constexpr float kTitleTop = kCentreY + 164.0f;
 constexpr float kTitleBottom = kCentreY + 104.0f;
 
-int ButtonAt(const TestWindow::Picture& shot, float x, float y, bool (*look)(const std::uint8_t*) = ButtonBlue) {
-    return CountIn(shot, x - 60, y - 20, x + 60, y + 20, look);
-}
-
 }  // namespace
 
 TEST(VekkelPicture, TheWorkshopsSheetsAtHome) {
