@@ -31,6 +31,8 @@ public:
     static constexpr float kTextSize = 24.0f;
     static constexpr float kTitleSize = 36.0f;
     static constexpr glm::vec2 kButtonSize{200.0f, 56.0f};
+    // The smaller buttons of the crowded party windows (close, back, page).
+    static constexpr glm::vec2 kCompactButtonSize{150.0f, 44.0f};
     // The size of the large windows (the item window, the forge, the party windows): at the
     // hub's centre, it stays above the party panels.
     static constexpr glm::vec2 kLargeWindow{940.0f, 380.0f};

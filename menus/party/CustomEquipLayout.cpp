@@ -26,7 +26,7 @@ constexpr glm::vec2 kSlotSize{288.0f, 64.0f};
 constexpr glm::vec2 kSlotTextSize{260.0f, 48.0f};
 
 constexpr glm::vec2 kCloseAt{380.0f, -160.0f};
-constexpr glm::vec2 kCloseSize{150.0f, 44.0f};
+constexpr glm::vec2 kCloseSize = WindowSkin::kCompactButtonSize;
 
 }  // namespace
 

@@ -35,14 +35,14 @@ constexpr glm::vec2 kPagePrevAt{-400.0f, kPageY};
 constexpr glm::vec2 kPageAt{-265.0f, kPageY};
 constexpr glm::vec2 kPageNextAt{-130.0f, kPageY};
 constexpr glm::vec2 kPageButtonSize{80.0f, 44.0f};
-constexpr glm::vec2 kPageSize{150.0f, 44.0f};
+constexpr glm::vec2 kPageSize = WindowSkin::kCompactButtonSize;
 
 // The description on the right, the close button under it.
 constexpr glm::vec2 kDetailAt{200.0f, -12.0f};
 constexpr glm::vec2 kDetailSize{520.0f, 244.0f};
 constexpr glm::vec2 kDetailTextSize{488.0f, 216.0f};
 constexpr glm::vec2 kCloseAt{380.0f, kPageY};
-constexpr glm::vec2 kCloseSize{150.0f, 44.0f};
+constexpr glm::vec2 kCloseSize = WindowSkin::kCompactButtonSize;
 
 }  // namespace
 

@@ -51,7 +51,7 @@ constexpr glm::vec2 kDetailBackingSize{924.0f, 364.0f};
 constexpr glm::vec2 kDetailTextAt{0.0f, 22.0f};
 constexpr glm::vec2 kDetailTextSize{860.0f, 310.0f};
 constexpr glm::vec2 kDetailCloseAt{370.0f, -152.0f};
-constexpr glm::vec2 kDetailCloseSize{150.0f, 44.0f};
+constexpr glm::vec2 kDetailCloseSize = WindowSkin::kCompactButtonSize;
 
 }  // namespace
 
