@@ -1,12 +1,14 @@
 // The title screen in a real window (under Xvfb with Mesa): the gate's panel with the update
 // request and the note of a kept-aside save, the information text, the title menu, the
 // warning and the extra options. Each picture must show the logo, and the panel or button of
-// its moment where the layout puts it. TORMINAZ_SCREENSHOT_DIR and TORMINAZ_WINDOW as for
+// its moment where the layout puts it; then a start whose save fails, told on the black screen,
+// and the opening's first page that follows. TORMINAZ_SCREENSHOT_DIR and TORMINAZ_WINDOW as for
 // the window kit's pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <unistd.h>
@@ -21,6 +23,10 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Text.h"
 #include "scenes/loading/LoadingScene.h"
+#include "scenes/opening/OpeningScene.h"
+#include "scenes/opening/OpeningSceneManager.h"
+#include "menus/event/EventWindowClass.h"
+#include "core/save/SaveDataBase.h"
 #include "scenes/placeholder/PlaceholderScene.h"
 #include "scenes/title/TitleScene.h"
 #include "scenes/title/TitleSceneManager.h"
@@ -49,8 +55,9 @@ public:
         nowhere.versionAddress = [] { return std::optional<std::string>(); };
         nowhere.infoAddress = nowhere.versionAddress;
         scenes_.Register(LoadingScene::kName, LoadingScene::Build);
-        for (const char* name : {"OpeningScene", "DungeonScene", "HowtoScene", "ZukanScene"})
+        for (const char* name : {"DungeonScene", "HowtoScene", "ZukanScene"})
             scenes_.Register(name, PlaceholderScene::Build);
+        scenes_.Register(OpeningScene::kName, OpeningScene::Build);
         scenes_.Register(TitleScene::kName, [nowhere](engine::Scene& s) { TitleScene::Build(s, nowhere); });
         scenes_.LoadScene(LoadingScene::kName);
         engine::RenderDevice::Current().KeepFrames(true);
@@ -68,6 +75,16 @@ public:
     }
 
     void Run(int frames) { engine::MainLoop(scenes_, *backend_).Run(frames); }
+    // Runs frames until the condition holds or `maxFrames` ran; true when it held.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames && !done(); ++i) Run(1);
+        return done();
+    }
+    template <class T>
+    T* Find() {
+        return scenes_.FindObjectOfType<T>();
+    }
+    const std::filesystem::path& DataFolder() const { return data_; }
     TestWindow::Picture Shot(const char* name) {
         const std::string keep = TestWindow::KeepAs(name);
         if (keep.empty()) return TestWindow::Capture((data_.parent_path() / (data_.filename().string() + ".png")).string());
@@ -86,7 +103,7 @@ private:
 
 }  // namespace
 
-TEST(TitlePicture, TheGatePanelTheMenuTheWarningAndTheExtraOptions) {
+TEST(TitlePicture, TheGatePanelTheMenuTheWarningTheExtraOptionsAndTheStart) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
     TestAssets::Use();
     const double area = PixelsPerCanvasArea();
@@ -152,5 +169,32 @@ TEST(TitlePicture, TheGatePanelTheMenuTheWarningAndTheExtraOptions) {
         for (float x : {345.0f, 630.0f})
             EXPECT_GT(CountIn(shot, x - 60, 160, x + 60, 200, ButtonBlue), static_cast<int>(2000 * area)) << x;
         EXPECT_EQ(CountIn(shot, 20, 10, 170, 56, ButtonBlue), 0) << "the extra-options button is parked";
+    }
+    {
+        SCOPED_TRACE("a failed save told on the black screen");
+        m.ActExOptionCancel();
+        // A folder where the save file belongs: the file cannot be put there.
+        std::filesystem::create_directories(title.DataFolder() /
+                                            (engine::Platform::CompanyName() + SaveDataBase::kFileNameSuffix) / "inside");
+        m.BTAct_Start();
+        title.Run(2);
+        m.BTAct_warn();
+        ASSERT_TRUE(title.RunUntil([&] { return m.text_savefail && m.text_savefail->Object().ActiveInHierarchy(); }, 200));
+        title.Run(30);
+        const TestWindow::Picture shot = title.Shot("title-savefail.png");
+        EXPECT_GT(CountIn(shot, 180, 200, 780, 340, White), static_cast<int>(1500 * area)) << "the message";
+        EXPECT_EQ(logo(shot), 0) << "the screen is black under it";
+    }
+    {
+        SCOPED_TRACE("the opening's first page");
+        OpeningSceneManager* opening = nullptr;
+        ASSERT_TRUE(title.RunUntil([&] { return (opening = title.Find<OpeningSceneManager>()) != nullptr; }, 400));
+        ASSERT_TRUE(title.RunUntil([&] { return opening->state == OpeningState::MAIN; }, 200));
+        title.Run(90);
+        const TestWindow::Picture shot = title.Shot("opening.png");
+        EXPECT_GT(CountIn(shot, 220, 20, 920, 210, White), static_cast<int>(1000 * area)) << "the page's text";
+        EXPECT_GT(CountIn(shot, 40, 20, 220, 210, [](const std::uint8_t* p) { return p[0] > 200 && p[2] > 200; }),
+                  static_cast<int>(2000 * area))
+            << "the speaker's face";
     }
 }
