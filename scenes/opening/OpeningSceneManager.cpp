@@ -21,7 +21,7 @@ void OpeningSceneManager::OnStart() {
 
 void OpeningSceneManager::OnFadeInEnd() {
     SetState(OpeningState::MAIN);
-    if (PlayerState* p = MasterPlayerData::StateOr(player)) p->evpr.f_opening = true;
+    if (PlayerState* p = MasterPlayerData::StateOr(nullptr)) p->evpr.f_opening = true;
     if (evwc) evwc->Set(kEventName);
 }
 
@@ -39,7 +39,7 @@ void OpeningSceneManager::OnUpdate() {
 void OpeningSceneManager::OnFadeOutEnd() {
     // "evpr" goes into the store with the rest of the state, so that the file never mixes
     // moments. A failed write is logged by the store, and the game goes on into the dungeon.
-    if (PlayerState* p = MasterPlayerData::StateOr(player)) p->StoreAll();
+    if (PlayerState* p = MasterPlayerData::StateOr(nullptr)) p->StoreAll();
     SaveData::Save();
     if (MasterGameData* data = MasterGameData::Find()) data->LoadNextScene("DungeonScene", true);
     engine::Resources::Current().UnloadUnused();

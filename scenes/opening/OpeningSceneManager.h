@@ -8,7 +8,6 @@
 #include "engine/core/Component.h"
 
 class EventWindowClass;
-class PlayerState;
 
 enum class OpeningState : int { WAIT = 0, MAIN = 1, MOVE = 2 };
 
@@ -30,8 +29,6 @@ public:
 
     OpeningState state = OpeningState::WAIT;
     EventWindowClass* evwc = nullptr;
-    // The player state to act on; the run's own when null.
-    PlayerState* player = nullptr;
 
     // End of the fade-in: the event starts, and the opening counts as seen (in memory only,
     // so that a run ended during it plays it again).

@@ -189,7 +189,7 @@ void TitleSceneManager::ActExOptionCancel() {
 }
 
 void TitleSceneManager::GotoMain() {
-    PlayerState* p = MasterPlayerData::StateOr(player);
+    PlayerState* p = MasterPlayerData::StateOr(nullptr);
     bool saved = false;
     if (p) {
         p->SetOnGame(true);

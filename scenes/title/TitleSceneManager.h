@@ -17,7 +17,6 @@ class SceneObject;
 class Text;
 }  // namespace engine
 class Bt_default;
-class PlayerState;
 
 class TitleSceneManager : public engine::Component {
 public:
@@ -62,8 +61,6 @@ public:
     // The note of a failed save, above the fade's cover.
     engine::Text* text_savefail = nullptr;
     Requests requests = Requests::FromSettings();
-    // The player state to act on; the run's own when null.
-    PlayerState* player = nullptr;
 
     // ---- buttons ----
     void BtAct_info();
