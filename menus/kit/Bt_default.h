@@ -36,4 +36,9 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+
+private:
+    // Finds the parts not found yet, so that a scene's builder may set the button up before
+    // its creation step has run.
+    void Wire();
 };

@@ -59,12 +59,6 @@ void Logo(engine::SceneObject& canvas) {
     LogoLayer(logo, "LatinFill", TitleScene::kLatinName, {0.0f, -46.0f}, WindowSkin::kTextSize, kLatinFill);
 }
 
-// Hides a button before its first frame, as its Bt_default would (image and caption off).
-void Hide(Bt_default& button) {
-    if (auto* image = button.GetComponent<engine::Image>()) image->SetEnabled(false);
-    if (auto* caption = button.Object().GetComponentInChildren<engine::Text>(true)) caption->SetEnabled(false);
-}
-
 template <class Action>
 Bt_default& BoundButton(engine::SceneObject& parent, const char* name, const char* caption, glm::vec2 at,
                         Manager& manager, Action action, glm::vec2 size = WindowSkin::kButtonSize) {
@@ -127,8 +121,8 @@ void TitleScene::Build(engine::Scene& scene, const TitleSceneManager::Requests& 
     m.bt_info = &BoundButton(info, "bt_info", "OK", {0.0f, -105.0f}, m, [](Manager& t) { t.BtAct_info(); });
     // The first frame already looks as the start leaves it: only "通信中" on the panel.
     m.text_info->text = TitleSceneManager::kConnectingText;
-    Hide(*m.bt_info);
-    Hide(*m.bt_start);
+    m.bt_info->SetVisible(false);
+    m.bt_start->SetVisible(false);
 
     // Told once when a save that could not be read was kept aside.
     engine::SceneObject& notice =
