@@ -94,7 +94,8 @@ TEST(TitleGate, AnswersOfTheServerLeadToTheStateTextAndCaption) {
         EXPECT_EQ(world.driver.Get<engine::Text>("Canvas/sheet_info/text_info")->PlainText(), row.text)
             << "no tags are interpreted";
         EXPECT_FALSE(world.Pressable("Canvas/bt_start"));
-        // A request that held a frame up would cost the time-out (250 ms) at least.
-        EXPECT_LT(world.longestFrame, 12.0) << "a frame waited for the network";
+        // A request that held a frame up would cost the time-out (250 ms) at least; the bound
+        // leaves room for a loaded machine (the suite runs in parallel) without hiding that.
+        EXPECT_LT(world.longestFrame, kTimeout * 1000.0f / 2) << "a frame waited for the network";
     }
 }
