@@ -1,25 +1,17 @@
 #include "engine/platform/CurlLibrary.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
+#include <string>
 #include <thread>
+
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 namespace {
 
-// The library's name as the dynamic loader knows it (its interface has kept version 4).
-constexpr const char* kNames[] = {"libcurl.so.4", "libcurl.so"};
-
-template <typename F>
-bool Find(void* library, const char* name, F& out) {
-    out = reinterpret_cast<F>(dlsym(library, name));
-    return out != nullptr;
-}
-
 std::once_flag g_opened;
 CurlLibrary g_library;
-bool g_ok = false;
+std::string g_failure;  // why the library cannot be used; empty once it is open and set up
 
 // The thread that opens the library ahead, joined when the program ends.
 struct AheadThread {
@@ -36,29 +28,30 @@ AheadThread& Ahead() {
 
 }  // namespace
 
-bool CurlLibrary::Open() {
-    void* library = nullptr;
-    for (const char* name : kNames)
-        if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
-    if (!library) return false;
+std::string CurlLibrary::Open() {
+    SharedLibrary library;
     decltype(&curl_global_init) global_init = nullptr;
-    const bool found = Find(library, "curl_global_init", global_init) && Find(library, "curl_multi_init", multi_init) &&
-                       Find(library, "curl_multi_add_handle", multi_add_handle) &&
-                       Find(library, "curl_multi_perform", multi_perform) &&
-                       Find(library, "curl_multi_info_read", multi_info_read) &&
-                       Find(library, "curl_multi_remove_handle", multi_remove_handle) &&
-                       Find(library, "curl_multi_cleanup", multi_cleanup) && Find(library, "curl_easy_init", easy_init) &&
-                       Find(library, "curl_easy_setopt", easy_setopt) &&
-                       Find(library, "curl_easy_getinfo", easy_getinfo) &&
-                       Find(library, "curl_easy_strerror", easy_strerror) &&
-                       Find(library, "curl_easy_cleanup", easy_cleanup);
-    // The library stays loaded for the rest of the run, as if it had been linked.
-    return found && global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    // Its interface has kept version 4.
+    const bool found =
+        library.Open({"libcurl.so.4", "libcurl.so"}) && library.Find("curl_global_init", global_init) &&
+        library.Find("curl_multi_init", multi_init) && library.Find("curl_multi_add_handle", multi_add_handle) &&
+        library.Find("curl_multi_perform", multi_perform) && library.Find("curl_multi_info_read", multi_info_read) &&
+        library.Find("curl_multi_remove_handle", multi_remove_handle) &&
+        library.Find("curl_multi_cleanup", multi_cleanup) && library.Find("curl_easy_init", easy_init) &&
+        library.Find("curl_easy_setopt", easy_setopt) && library.Find("curl_easy_getinfo", easy_getinfo) &&
+        library.Find("curl_easy_strerror", easy_strerror) && library.Find("curl_easy_cleanup", easy_cleanup);
+    if (!found) return library.Failure();
+    return global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? "" : "its set-up failed";
 }
 
 const CurlLibrary* CurlLibrary::Get() {
-    std::call_once(g_opened, [] { g_ok = g_library.Open(); });
-    return g_ok ? &g_library : nullptr;
+    std::call_once(g_opened, [] { g_failure = g_library.Open(); });
+    return g_failure.empty() ? &g_library : nullptr;
+}
+
+const std::string& CurlLibrary::Failure() {
+    Get();
+    return g_failure;
 }
 
 void CurlLibrary::OpenAhead() {

@@ -5,6 +5,8 @@
 #pragma once
 #include <curl/curl.h>
 
+#include <string>
+
 namespace engine {
 
 class CurlLibrary {
@@ -12,6 +14,8 @@ public:
     // The library, opened and set up by the first call (a call meanwhile waits for it); null
     // when it cannot be opened or lacks a function.
     static const CurlLibrary* Get();
+    // Why Get() gives null, in the dynamic loader's words; empty when it does not.
+    static const std::string& Failure();
     // Starts opening it on a thread of its own and returns at once, so that a request made
     // soon after finds it ready.
     static void OpenAhead();
@@ -29,8 +33,9 @@ public:
     decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
 
 private:
-    // Opens the library, finds every function and runs its global set-up; false on a failure.
-    bool Open();
+    // Opens the library, finds every function and runs its global set-up; why it failed, or
+    // empty.
+    std::string Open();
 };
 
 }  // namespace engine

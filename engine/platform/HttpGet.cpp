@@ -38,7 +38,7 @@ HttpGet::HttpGet(const std::string& url, float timeoutSeconds, std::size_t maxBo
     const CurlLibrary* curl = transfer_->curl = CurlLibrary::Get();
     if (!curl) {
         state_ = State::NetworkError;
-        error_ = "no web library (libcurl) to make the request with";
+        error_ = "no web library (libcurl) to make the request with: " + CurlLibrary::Failure();
         return;
     }
     transfer_->multi = curl->multi_init();

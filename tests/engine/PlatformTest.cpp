@@ -12,6 +12,7 @@
 #include "engine/platform/HttpGet.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/SharedLibrary.h"
 #include "engine/platform/UrlOpener.h"
 
 using engine::Platform;
@@ -155,6 +156,24 @@ engine::HttpGet& PollUntilDone(engine::HttpGet& get) {
     return get;
 }
 }  // namespace
+
+TEST(SharedLibrary, FindsFunctionsByNameAndSaysWhatIsMissing) {
+    engine::SharedLibrary missing;
+    EXPECT_FALSE(missing.Open({"libtorminaz-none.so.1", "libtorminaz-none.so"}));
+    // The first name is the one told of.
+    EXPECT_NE(missing.Failure().find("libtorminaz-none.so.1"), std::string::npos) << missing.Failure();
+
+    engine::SharedLibrary c;
+    ASSERT_TRUE(c.Open({"libtorminaz-none.so", "libc.so.6"}));
+    EXPECT_EQ(c.Failure(), "");
+    std::size_t (*length)(const char*) = nullptr;
+    ASSERT_TRUE(c.Find("strlen", length));
+    EXPECT_EQ(length("four"), 4u);
+    void (*none)() = nullptr;
+    EXPECT_FALSE(c.Find("torminaz_none", none));
+    EXPECT_EQ(none, nullptr);
+    EXPECT_NE(c.Failure().find("torminaz_none"), std::string::npos) << c.Failure();
+}
 
 TEST(HttpGet, TellsSuccessHttpErrorsAndNetworkErrorsApart) {
     {

@@ -32,10 +32,9 @@ bool FontAtlas::Reach(int rows) {
     int height = texture_->height;
     while (height < rows) height = std::min(size_, height * 2);
     texture_->pixels.resize(static_cast<std::size_t>(size_) * height * 4, 0);
+    // The glyph drawn next marks its rows changed; the renderer copies a picture whose size
+    // changed to the device whole.
     texture_->height = height;
-    // A new size: the whole picture is copied to the device again.
-    texture_->dirtyRowBegin = texture_->dirtyRowEnd = 0;
-    ++texture_->revision;
     return true;
 }
 

@@ -53,7 +53,7 @@ void MixerAudioDevice::OpenOutput(int bufferSamples) {
     audioStarted_ = true;
     mix_ = MixerLibrary::Get();
     if (!mix_) {
-        failure_ = "sound is off: the sound library (SDL2_mixer) cannot be opened";
+        failure_ = "sound is off: the sound library (SDL2_mixer) cannot be used (" + MixerLibrary::Failure() + ")";
         return;
     }
     mix_->Init(MIX_INIT_OGG);

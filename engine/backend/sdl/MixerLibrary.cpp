@@ -1,46 +1,42 @@
 #include "engine/backend/sdl/MixerLibrary.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
+#include <string>
+
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 namespace {
 
-// The library's name as the dynamic loader knows it.
-constexpr const char* kNames[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"};
-
-template <typename F>
-bool Find(void* library, const char* name, F& out) {
-    out = reinterpret_cast<F>(dlsym(library, name));
-    return out != nullptr;
-}
-
 std::once_flag g_opened;
 MixerLibrary g_library;
-bool g_ok = false;
+std::string g_failure;  // why the library cannot be used; empty once it is open
 
 }  // namespace
 
-bool MixerLibrary::Open() {
-    void* library = nullptr;
-    for (const char* name : kNames)
-        if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
-    // The library stays loaded for the rest of the run, as if it had been linked.
-    return library && Find(library, "Mix_Init", Init) && Find(library, "Mix_Quit", Quit) &&
-           Find(library, "Mix_OpenAudio", OpenAudio) && Find(library, "Mix_CloseAudio", CloseAudio) &&
-           Find(library, "Mix_AllocateChannels", AllocateChannels) && Find(library, "Mix_QuerySpec", QuerySpec) &&
-           Find(library, "Mix_LoadWAV", LoadWAV) && Find(library, "Mix_LoadMUS", LoadMUS) &&
-           Find(library, "Mix_FreeChunk", FreeChunk) && Find(library, "Mix_FreeMusic", FreeMusic) &&
-           Find(library, "Mix_PlayChannel", PlayChannel) && Find(library, "Mix_PlayMusic", PlayMusic) &&
-           Find(library, "Mix_HaltChannel", HaltChannel) && Find(library, "Mix_HaltMusic", HaltMusic) &&
-           Find(library, "Mix_Playing", Playing) && Find(library, "Mix_Volume", Volume) &&
-           Find(library, "Mix_VolumeMusic", VolumeMusic);
+std::string MixerLibrary::Open() {
+    SharedLibrary library;
+    const bool found =
+        library.Open({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}) && library.Find("Mix_Init", Init) &&
+        library.Find("Mix_Quit", Quit) && library.Find("Mix_OpenAudio", OpenAudio) &&
+        library.Find("Mix_CloseAudio", CloseAudio) && library.Find("Mix_AllocateChannels", AllocateChannels) &&
+        library.Find("Mix_QuerySpec", QuerySpec) && library.Find("Mix_LoadWAV", LoadWAV) &&
+        library.Find("Mix_LoadMUS", LoadMUS) && library.Find("Mix_FreeChunk", FreeChunk) &&
+        library.Find("Mix_FreeMusic", FreeMusic) && library.Find("Mix_PlayChannel", PlayChannel) &&
+        library.Find("Mix_PlayMusic", PlayMusic) && library.Find("Mix_HaltChannel", HaltChannel) &&
+        library.Find("Mix_HaltMusic", HaltMusic) && library.Find("Mix_Playing", Playing) &&
+        library.Find("Mix_Volume", Volume) && library.Find("Mix_VolumeMusic", VolumeMusic);
+    return found ? "" : library.Failure();
 }
 
 const MixerLibrary* MixerLibrary::Get() {
-    std::call_once(g_opened, [] { g_ok = g_library.Open(); });
-    return g_ok ? &g_library : nullptr;
+    std::call_once(g_opened, [] { g_failure = g_library.Open(); });
+    return g_failure.empty() ? &g_library : nullptr;
+}
+
+const std::string& MixerLibrary::Failure() {
+    Get();
+    return g_failure;
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #pragma once
 #include <SDL2/SDL_mixer.h>
 
+#include <string>
+
 namespace engine {
 
 class MixerLibrary {
@@ -11,6 +13,8 @@ public:
     // The library, opened by the first call (a call meanwhile waits for it); null when it
     // cannot be opened or lacks a function.
     static const MixerLibrary* Get();
+    // Why Get() gives null, in the dynamic loader's words; empty when it does not.
+    static const std::string& Failure();
 
     decltype(&Mix_Init) Init = nullptr;
     decltype(&Mix_Quit) Quit = nullptr;
@@ -31,8 +35,8 @@ public:
     decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
 
 private:
-    // Opens the library and finds every function; false on a failure.
-    bool Open();
+    // Opens the library and finds every function; why it failed, or empty.
+    std::string Open();
 };
 
 }  // namespace engine
