@@ -161,9 +161,13 @@ Image IconArtist::CellSign(const std::string& kind) const {
     Pen d{p, 1.0f};
     Pen g{p, 20 / 24.0f, 6, 5};  // glyph pen inside the badge
     if (kind == "step") {
+        // Stairs descending to the right, an arrow pointing down their open side: the stairs
+        // only ever lead deeper.
         Badge(d, C("#7ac8e8"));
-        for (int i = 0; i < 4; ++i) g.B(3.0f + i * 4.5f, 15 - i * 3.5f, 18 - i * 4.5f, 3.5f, C("#f0f0f0"), 0.8f);
-        g.Poly({{12, 1}, {17, 5}, {14, 5}, {14, 8}, {10, 8}, {10, 5}, {7, 5}}, C("#f8e060"), 0.8f);
+        g.Poly({{2.5f, 4}, {7, 4}, {7, 8}, {11.5f, 8}, {11.5f, 12}, {16, 12}, {16, 16}, {21.5f, 16}, {21.5f, 20},
+                {2.5f, 20}},
+               C("#f0f0f0"), 1.2f);
+        g.Poly({{18, 14.5f}, {23.5f, 9}, {20.5f, 9}, {20.5f, 2.5f}, {15.5f, 2.5f}, {15.5f, 9}, {12.5f, 9}}, C("#f8e060"), 1);
     } else if (kind == "box") {
         Badge(d, C("#f08a30"));
         g.B(3, 9, 18, 11, C("#b06a30"));
@@ -171,12 +175,18 @@ Image IconArtist::CellSign(const std::string& kind) const {
         g.B(3, 9, 18, 2, C("#f0c040"), 0.5f);
         g.B(10, 9, 4, 5, C("#f0c040"), 0.8f);
     } else if (kind == "bank") {
+        // A bright coin marked with the yen on a deep blue field inside the gold rim, so that
+        // it still reads from down the corridor.
         Badge(d, C("#d0c040"));
-        g.E(12, 12, 8, 8, C("#f4d040"));
-        g.E(12, 12, 5.5f, 5.5f, C("#e0b830"));
-        g.L(12, 7, 12, 17, C("#8a6a10"), 1.4f);
-        g.L(9.5f, 9.5f, 14.5f, 9.5f, C("#8a6a10"), 1.2f);
-        g.L(9.5f, 14.5f, 14.5f, 14.5f, C("#8a6a10"), 1.2f);
+        d.E(16, 15, 11, 11, C("#2a3e78"));
+        g.E(12, 12, 9, 9, C("#f8d848"));
+        g.FE(12, 12, 6.8f, 6.8f, C("#ffe070"));
+        const Rgba mark = C("#5a3608");
+        g.L(8, 6.5f, 12, 11.5f, mark, 1.8f);
+        g.L(16, 6.5f, 12, 11.5f, mark, 1.8f);
+        g.L(12, 11.5f, 12, 17.5f, mark, 1.8f);
+        g.L(9.5f, 12.5f, 14.5f, 12.5f, mark, 1.4f);
+        g.L(9.5f, 15, 14.5f, 15, mark, 1.4f);
     } else if (kind == "warehouse") {
         Badge(d, C("#d050d0"));
         g.Poly({{2, 10}, {12, 3}, {22, 10}}, C("#c04040"));

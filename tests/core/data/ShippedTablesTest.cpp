@@ -352,7 +352,7 @@ TEST(ShippedTableShapes, PlayerTextsUseTheGamesOwnTerms) {
     const struct {
         const char* avoid;
         const char* use;
-    } terms[] = {{"クリティカル", "会心"}, {"強化値", "補正値"}, {"解錠", "開錠"}, {"鍛冶屋", "合成屋"}};
+    } terms[] = {{"クリティカル", "会心"}, {"強化値", "補正値"}, {"解錠", "開錠"}, {"鍛冶屋", "合成屋"}, {"だんご", "団子"}};
     std::vector<std::string> paths = {std::string(MasterDataTables::kMemoryTable),
                                       std::string(MasterDataTables::kItemTable),
                                       std::string(MasterDataTables::kEquipmentTable),

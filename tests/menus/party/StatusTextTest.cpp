@@ -61,7 +61,7 @@ TEST_F(StatusTextTest, EachSlotsLinesAndTheDetailOfItsMemories) {
     armour.memorySlot[2] = "kinzokubody";
     EXPECT_EQ(StatusText::Equip(1, armour),
               "剣豪の胴着+1\n防御力:15\u3000回避率:6% 限界値:12\n"
-              "耐久値 3/3\u3000スロット 2/3\n<color=#ffff00ff>会心率が30%に定まる</color>\n");
+              "耐久値 3/3\u3000スロット 2/3\n<color=#ffff00ff>会心率が30%で一定になる</color>\n");
     EXPECT_EQ(StatusText::Detail(armour), "剣豪の胴着+1\n【セットスキル】\nHP＋5\n金属ボディ\n");
 
     // The amulet has no power line; no memory slots read 0 of 0.
