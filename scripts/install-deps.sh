@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config make
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev
+  libsdl2-dev libsdl2-ttf-dev libpng-dev libsdl2-mixer-dev libasound2-dev
   libepoxy-dev libglm-dev libssl-dev openssl nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dotgothic16 libpng-dev

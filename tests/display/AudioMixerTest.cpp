@@ -206,3 +206,34 @@ TEST_F(AudioMixer, MusicStreamsAgainAfterResetsOfTheBuffer) {
         device.Stop(voice);
     }
 }
+
+TEST_F(AudioMixer, VoicesAskedForWhileTheOutputOpensPlayOnceItIsOpen) {
+    const auto file = TempWav("early", 22050, 1, std::vector<std::int16_t>(11025, 0));
+    auto effect = engine::AudioClip::FromFile(file);
+    ASSERT_TRUE(effect);
+    {
+        engine::MixerAudioDevice device(1024, false);
+        // Before the output opens: ids are given at once, and nothing waits.
+        const int dropped = device.Start(*music_, 1.0f, true);
+        device.Reset(512);  // voices asked for until now stop with it
+        const int music = device.Start(*music_, 1.0f, true);
+        const int stopped = device.Start(*effect, 1.0f, false);
+        EXPECT_GT(dropped, 0);
+        EXPECT_GT(music, dropped);
+        EXPECT_GT(stopped, music);
+        device.SetVolume(music, 0.25f);
+        device.Stop(stopped);
+
+        device.BeginOpening();
+        ASSERT_TRUE(device.Ok());
+        EXPECT_EQ(device.StreamingVoice(), music);
+        EXPECT_EQ(Mix_PlayingMusic(), 1);
+        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+        EXPECT_EQ(Mix_Playing(-1), 0);  // the effect stopped before it could play
+        const int later = device.Start(*effect, 1.0f, false);
+        EXPECT_GT(later, stopped);
+        device.Stop(music);
+        EXPECT_EQ(device.StreamingVoice(), 0);
+    }
+    std::filesystem::remove(file);
+}

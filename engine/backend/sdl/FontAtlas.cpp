@@ -8,6 +8,9 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+int NotPowerOfTwo(int n) { return (n & (n - 1)) == 0 ? n + 1 : n; }
+}  // namespace
 
 FontAtlas::FontAtlas(const std::string& path, int pixelSize) {
     if (!TTF_WasInit() && TTF_Init() != 0) return;
@@ -15,11 +18,13 @@ FontAtlas::FontAtlas(const std::string& path, int pixelSize) {
     if (!font_) return;
     TTF_SetFontHinting(font_, TTF_HINTING_MONO);
     lineHeight_ = static_cast<float>(TTF_FontLineSkip(font_));
-    size_ = std::clamp(TTF_FontHeight(font_) * 32, 512, 2048);
+    // Never a power of two, nor is any height below: the software GL driver compiles a shader
+    // of its own for pictures whose sides are powers of two, and the other pictures are not.
+    size_ = NotPowerOfTwo(std::clamp(TTF_FontHeight(font_) * 32, 512, 2048));
     // Each row of cells is followed by a pixel of space, and the first starts one pixel down.
     const int rowPitch = TTF_FontHeight(font_) + 1;
     const int rows = std::clamp(kFirstBytes / std::max(size_ * 4 * rowPitch, 1), 1, kFirstRows);
-    const int height = std::min(size_, rowPitch * rows + 1);
+    const int height = NotPowerOfTwo(std::min(size_, rowPitch * rows + 1));
     texture_ = Texture::FromPixels("font atlas", size_, height,
                                    std::vector<std::uint8_t>(static_cast<std::size_t>(size_) * height * 4, 0));
     texture_->nearestFilter = true;
@@ -30,7 +35,7 @@ bool FontAtlas::Reach(int rows) {
     if (rows <= texture_->height) return true;
     if (beforeGrowing_) beforeGrowing_();
     int height = texture_->height;
-    while (height < rows) height = std::min(size_, height * 2);
+    while (height < rows) height = NotPowerOfTwo(std::min(size_, height * 2));
     texture_->pixels.resize(static_cast<std::size_t>(size_) * height * 4, 0);
     // The glyph drawn next marks its rows changed; the renderer copies a picture whose size
     // changed to the device whole.

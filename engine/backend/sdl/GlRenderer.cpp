@@ -8,14 +8,13 @@
 #include <string_view>
 #include <utility>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/backend/sdl/FontAtlas.h"
+#include "engine/backend/sdl/PngFile.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontRaster.h"
@@ -170,14 +169,7 @@ GlRenderer::GlRenderer(std::string fontPath, int fontDesignSize)
     : fontPath_(std::move(fontPath)), fontDesignSize_(fontDesignSize) {
     g_contextAlive = true;
     ++g_context;
-    meshProgram_ = Link(kMeshVs, kMeshFs);
     uiProgram_ = Link(kUiVs, kUiFs);
-    uMeshViewProj_ = glGetUniformLocation(meshProgram_, "uViewProj");
-    uMeshView_ = glGetUniformLocation(meshProgram_, "uView");
-    uFogColor_ = glGetUniformLocation(meshProgram_, "uFogColor");
-    uFogDensity_ = glGetUniformLocation(meshProgram_, "uFogDensity");
-    uLit_ = glGetUniformLocation(meshProgram_, "uLit");
-    uMeshTex_ = glGetUniformLocation(meshProgram_, "uTex");
     uUiProj_ = glGetUniformLocation(uiProgram_, "uProj");
     uUiTex_ = glGetUniformLocation(uiProgram_, "uTex");
     glGenBuffers(1, &instanceBuffer_);
@@ -198,10 +190,24 @@ GlRenderer::GlRenderer(std::string fontPath, int fontDesignSize)
     spriteQuad_ = Mesh::Quad();
 }
 
+void GlRenderer::UseMeshProgram() {
+    // Linked on first need: a start whose first scenes draw no world spares the time.
+    if (!meshProgram_) {
+        meshProgram_ = Link(kMeshVs, kMeshFs);
+        uMeshViewProj_ = glGetUniformLocation(meshProgram_, "uViewProj");
+        uMeshView_ = glGetUniformLocation(meshProgram_, "uView");
+        uFogColor_ = glGetUniformLocation(meshProgram_, "uFogColor");
+        uFogDensity_ = glGetUniformLocation(meshProgram_, "uFogDensity");
+        uLit_ = glGetUniformLocation(meshProgram_, "uLit");
+        uMeshTex_ = glGetUniformLocation(meshProgram_, "uTex");
+    }
+    glUseProgram(meshProgram_);
+}
+
 GlRenderer::~GlRenderer() {
     fonts_.clear();
     spriteQuad_.reset();
-    glDeleteProgram(meshProgram_);
+    if (meshProgram_) glDeleteProgram(meshProgram_);
     glDeleteProgram(uiProgram_);
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &uiBuffer_);
@@ -350,8 +356,12 @@ void GlRenderer::DrawCamera(const CameraView& cam) {
     glEnable(GL_SCISSOR_TEST);
     glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (cam.meshes.empty() && cam.sprites.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
 
-    glUseProgram(meshProgram_);
+    UseMeshProgram();
     const glm::mat4 viewProj = cam.projection * cam.view;
     glUniformMatrix4fv(uMeshViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniformMatrix4fv(uMeshView_, 1, GL_FALSE, glm::value_ptr(cam.view));
@@ -609,18 +619,16 @@ bool GlRenderer::SaveScreenshot(const std::string& path) {
         return false;
     }
     const int w = lastFrameSize_[0], h = lastFrameSize_[1];
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
     // OpenGL rows run from the bottom; the file's from the top.
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y) {
-        std::memcpy(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
-                    lastFrame_.data() + static_cast<std::size_t>(h - 1 - y) * w * 4, static_cast<std::size_t>(w) * 4);
-        auto* row = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
+        std::uint8_t* row = rows.data() + static_cast<std::size_t>(y) * w * 4;
+        std::memcpy(row, lastFrame_.data() + static_cast<std::size_t>(h - 1 - y) * w * 4, static_cast<std::size_t>(w) * 4);
         for (int x = 0; x < w; ++x) row[x * 4 + 3] = 255;
     }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    if (!ok) Log::Error("cannot write the picture " + path + ": " + IMG_GetError());
+    std::string error;
+    const bool ok = PngFile::Write(path, w, h, rows.data(), error);
+    if (!ok) Log::Error("cannot write the picture " + path + ": " + error);
     return ok;
 }
 

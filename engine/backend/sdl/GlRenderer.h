@@ -44,6 +44,7 @@ public:
 
 private:
     void DrawCamera(const CameraView& cam);
+    void UseMeshProgram();
     void DrawUi(const std::vector<UiDraw>& ui);
     void FlushUi();
     void PushUiQuad(const Texture* tex, float x0, float y0, float x1, float y1, float u0,

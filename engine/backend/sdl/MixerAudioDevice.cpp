@@ -35,12 +35,20 @@ void MixerAudioDevice::Handles::Free() {
     chunk = nullptr;
 }
 
-MixerAudioDevice::MixerAudioDevice(int bufferSamples) : owner_(kChannels, 0) {
+MixerAudioDevice::MixerAudioDevice(int bufferSamples, bool openNow)
+    : openingBuffer_(bufferSamples), pendingBuffer_(bufferSamples), owner_(kChannels, 0) {
     AlsaMessages::Hold();
-    opener_ = std::thread([this, bufferSamples] {
+    if (openNow) BeginOpening();
+}
+
+void MixerAudioDevice::BeginOpening() {
+    if (begun_) return;
+    begun_ = true;
+    opener_ = std::thread([this, bufferSamples = openingBuffer_] {
         OpenOutput(bufferSamples);
         // SDL frees the per-thread data (its error text) only of threads it made itself.
         SDL_TLSCleanup();
+        openerDone_.store(true, std::memory_order_release);
     });
 }
 
@@ -61,14 +69,27 @@ void MixerAudioDevice::OpenOutput(int bufferSamples) {
     if (!open_) failure_ = std::string("sound is off: no sound device could be opened (") + Mix_GetError() + ")";
 }
 
-void MixerAudioDevice::Settle() const {
+void MixerAudioDevice::Settle() {
+    BeginOpening();
     if (!opener_.joinable()) return;
     opener_.join();
     if (!failure_.empty()) Log::Warning(failure_);
     ReportLibraryMessages();
+    std::vector<Pending> asked;
+    asked.swap(pending_);
+    if (!open_) return;
+    if (pendingBuffer_ != bufferSamples_) Reset(pendingBuffer_);
+    for (Pending& p : asked) StartVoice(std::move(p.music), p.loop);
+}
+
+bool MixerAudioDevice::Ready() {
+    if (!begun_ || (opener_.joinable() && !openerDone_.load(std::memory_order_acquire))) return false;
+    Settle();
+    return true;
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+    pending_.clear();
     Settle();
     HaltAll();
     // Clips outlive the device: free what it made of them now, while the mixer still runs.
@@ -106,7 +127,12 @@ void MixerAudioDevice::HaltAll() {
 }
 
 bool MixerAudioDevice::Reset(int bufferSamples) {
-    Settle();
+    if (!Ready()) {
+        // Done once the output has opened; the voices asked for until now stop with it.
+        pending_.clear();
+        pendingBuffer_ = bufferSamples;
+        return true;
+    }
     HaltAll();
     // The output already runs with that buffer: opening it again would only cost time.
     if (open_ && bufferSamples == bufferSamples_) return true;
@@ -193,8 +219,7 @@ bool MixerAudioDevice::OpenStream(Handles& h) {
 }
 
 void MixerAudioDevice::Prepare(const AudioClip& clip) {
-    Settle();
-    if (!open_) return;
+    if (!Ready() || !open_) return;
     const auto h = HandlesOf(clip);
     if (clip.length > kStreamLongerThan) OpenStream(*h);
     else Decode(*h);
@@ -214,37 +239,47 @@ void MixerAudioDevice::StopStream() {
 }
 
 int MixerAudioDevice::Start(const AudioClip& clip, float volume, bool loop) {
-    Settle();
+    if (!Ready()) {
+        pending_.push_back({Music{nextVoice_++, HandlesOf(clip), volume}, loop});
+        return pending_.back().music.voice;
+    }
     if (!open_) return -1;
-    const auto h = HandlesOf(clip);
+    Music music{nextVoice_, HandlesOf(clip), volume};
+    if (!StartVoice(std::move(music), loop)) return -1;
+    return nextVoice_++;
+}
+
+bool MixerAudioDevice::StartVoice(Music music, bool loop) {
+    Handles& h = *music.clip;
     if (loop) {
-        if (!OpenStream(*h)) return -1;
-        Music music{nextVoice_++, h, volume};
-        const int voice = music.voice;
+        if (!OpenStream(h)) return false;
         if (streaming_.voice == 0) {
             Stream(std::move(music));
         } else {
             if (!toldWaiting_) {
-                Log::Warning("one looping clip streams at a time: " + clip.name + " waits until " +
+                Log::Warning("one looping clip streams at a time: " + h.name + " waits until " +
                              streaming_.clip->name + " stops");
                 toldWaiting_ = true;
             }
             waiting_.push_back(std::move(music));
         }
-        return voice;
+        return true;
     }
-    if (!Decode(*h)) return -1;
-    const int channel = mix_->PlayChannel(-1, h->chunk, 0);
-    if (channel < 0 || channel >= kChannels) return -1;
-    const int voice = nextVoice_++;
-    owner_[channel] = voice;
-    mix_->Volume(channel, MixerVolume(volume));
-    return voice;
+    if (!Decode(h)) return false;
+    const int channel = mix_->PlayChannel(-1, h.chunk, 0);
+    if (channel < 0 || channel >= kChannels) return false;
+    owner_[channel] = music.voice;
+    mix_->Volume(channel, MixerVolume(music.volume));
+    return true;
 }
 
 void MixerAudioDevice::Stop(int voice) {
-    Settle();
     if (voice <= 0) return;
+    if (!Ready()) {
+        std::erase_if(pending_, [&](const Pending& p) { return p.music.voice == voice; });
+        return;
+    }
+    if (!open_) return;
     if (voice == streaming_.voice) {
         StopStream();
         if (!waiting_.empty()) {
@@ -259,8 +294,13 @@ void MixerAudioDevice::Stop(int voice) {
 }
 
 void MixerAudioDevice::SetVolume(int voice, float volume) {
-    Settle();
     if (voice <= 0) return;
+    if (!Ready()) {
+        for (Pending& p : pending_)
+            if (p.music.voice == voice) p.music.volume = volume;
+        return;
+    }
+    if (!open_) return;
     if (voice == streaming_.voice) {
         streaming_.volume = volume;
         mix_->VolumeMusic(MixerVolume(volume));

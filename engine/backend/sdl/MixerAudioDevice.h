@@ -3,9 +3,12 @@
 // stream. Every other voice is a mixer channel playing the clip decoded in full (WAV or
 // Ogg Vorbis). Only one looping voice can stream at a time: a second one waits, silent,
 // and streams once the first is stopped. The output opens on a thread of its own, since
-// reaching a sound server can take long, and that thread opens the mixer's library too;
-// every call waits until it has opened or failed.
+// reaching a sound server can take long, and that thread opens the mixer's library too.
+// Calls made meanwhile do not wait: voices started are played, with their last volume,
+// once the output is open (those stopped before are not), a reset is done then, and a clip
+// to prepare is left to its first play. Ok() and StreamingVoice() wait for the opening.
 #pragma once
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <string>
@@ -28,14 +31,17 @@ public:
     // decoded); shorter ones are decoded ahead, since they are played as effects.
     static constexpr float kStreamLongerThan = 10.0f;
 
-    // Starts opening the output and returns; Ok() tells whether it worked. A failure is one
-    // warning that sound is off and why; what the sound library said meanwhile is one info
-    // line. Both are logged by the first call after the opening, on the caller's thread.
-    explicit MixerAudioDevice(int bufferSamples = 1024);
+    // Starts opening the output and returns, unless told to wait for BeginOpening; Ok() tells
+    // whether it worked. A failure is one warning that sound is off and why; what the sound
+    // library said meanwhile is one info line. Both are logged by the first call after the
+    // opening, on the caller's thread.
+    explicit MixerAudioDevice(int bufferSamples = 1024, bool openNow = true);
+    // Starts opening the output, once.
+    void BeginOpening();
     ~MixerAudioDevice() override;
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
-    bool Ok() const {
+    bool Ok() {
         Settle();
         return open_;
     }
@@ -48,10 +54,12 @@ public:
     bool Reset(int bufferSamples) override;
 
     // The looping voice that streams now, or 0.
-    int StreamingVoice() const {
+    int StreamingVoice() {
         Settle();
         return streaming_.voice;
     }
+    // Once the output has opened, plays what was asked for meanwhile; called every frame.
+    void Poll() { Ready(); }
 
 private:
     // What the device made of one clip: its decoded form, its opened stream, or both.
@@ -71,11 +79,19 @@ private:
         std::shared_ptr<Handles> clip;
         float volume = 1.0f;
     };
+    // A voice asked for while the output was still opening.
+    struct Pending {
+        Music music;
+        bool loop = false;
+    };
 
     // What the opening thread does: starts SDL's sound and opens the output.
     void OpenOutput(int bufferSamples);
-    // Waits for the opening thread, once, and logs what it found.
-    void Settle() const;
+    // Waits for the opening thread, once, logs what it found and plays what was asked for
+    // meanwhile.
+    void Settle();
+    // Whether the opening is over (settled if it just ended); never waits.
+    bool Ready();
     bool Open(int bufferSamples);
     // Stops every voice, streaming or waiting.
     void HaltAll();
@@ -84,9 +100,16 @@ private:
     bool Decode(Handles& h);
     bool OpenStream(Handles& h);
     void Stream(Music music);
+    // Plays a clip under a given voice id: looping ones stream or wait their turn.
+    bool StartVoice(Music music, bool loop);
     void StopStream();
 
-    mutable std::thread opener_;
+    int openingBuffer_;  // the buffer the output opens with
+    bool begun_ = false;
+    std::thread opener_;
+    std::atomic<bool> openerDone_{false};
+    std::vector<Pending> pending_;
+    int pendingBuffer_ = 0;  // the buffer a reset asked for while the output was opening
     const MixerLibrary* mix_ = nullptr;  // the mixer's functions, once the opening thread found them
     std::string failure_;  // why the output did not open, said once it is known
     bool audioStarted_ = false;  // SDL's sound subsystem runs

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 #include <epoxy/gl.h>
 
@@ -17,6 +16,7 @@
 #include "engine/backend/sdl/GlyphsAhead.h"
 #include "engine/backend/sdl/MixerAudioDevice.h"
 #include "engine/backend/sdl/PicturesAhead.h"
+#include "engine/backend/sdl/PngFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -31,27 +31,13 @@
 namespace engine {
 
 bool SdlBackend::DecodePicture(const std::filesystem::path& file, Texture& out) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return false;
-    // A picture with an alpha channel already comes as RGBA bytes; any other is converted.
-    SDL_Surface* rgba = loaded;
-    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        if (!rgba) return false;
-    }
-    out.width = rgba->w;
-    out.height = rgba->h;
-    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-    const auto* from = static_cast<const std::uint8_t*>(rgba->pixels);
-    if (rgba->pitch == static_cast<int>(row)) {
-        out.pixels.assign(from, from + row * rgba->h);
-    } else {
-        out.pixels.resize(row * rgba->h);
-        for (int y = 0; y < rgba->h; ++y)
-            std::memcpy(out.pixels.data() + y * row, from + static_cast<std::size_t>(y) * rgba->pitch, row);
-    }
-    SDL_FreeSurface(rgba);
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+    std::string error;
+    if (!PngFile::Read(file, width, height, pixels, error)) return false;
+    out.width = width;
+    out.height = height;
+    out.pixels = std::move(pixels);
     out.nearestFilter = true;
     ++out.revision;
     return true;
@@ -95,9 +81,6 @@ void WindowFailed(const std::string& why) { Log::Error("the game window could no
 
 SdlBackend::SdlBackend(const BackendOptions& options) {
     // The first scene's pictures decode on a thread of their own while the window opens.
-    // SDL_image's PNG support starts here, before that thread, so that the two threads never
-    // start it at once.
-    IMG_Init(IMG_INIT_PNG);
     if (!options.picturesAhead.empty()) {
         std::vector<std::filesystem::path> files;
         for (const std::string& path : options.picturesAhead)
@@ -129,9 +112,6 @@ SdlBackend::SdlBackend(const BackendOptions& options) {
             WindowFailed(std::string("the display could not be reached (") + SDL_GetError() + ")");
         return;
     }
-    // The sound output opens beside the window (it may have a sound server to reach); it is
-    // waited for once the window is ready.
-    audio_ = std::make_unique<MixerAudioDevice>(1024);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -160,7 +140,11 @@ SdlBackend::SdlBackend(const BackendOptions& options) {
         return (picturesAhead_ && picturesAhead_->Take(file, out)) || DecodePicture(file, out);
     });
 
-    if (audio_->Ok()) AudioDevice::SetCurrent(audio_.get());
+    // The sound output opens on a thread of its own once the first frame has been shown, so
+    // that opening it does not hold up the window or that frame; the first scenes' sounds
+    // play once it is open.
+    audio_ = std::make_unique<MixerAudioDevice>(1024, false);
+    AudioDevice::SetCurrent(audio_.get());
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
@@ -176,7 +160,6 @@ SdlBackend::~SdlBackend() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     TTF_Quit();
-    IMG_Quit();
     SDL_Quit();
 }
 
@@ -234,6 +217,7 @@ bool SdlBackend::PollEvents() {
             default: break;
         }
     }
+    if (audio_) audio_->Poll();
     BackendWiring::BeginStep();
     return keepGoing;
 }
@@ -246,6 +230,7 @@ void SdlBackend::Draw(SceneManager& scenes) {
 
 void SdlBackend::Present() {
     if (window_) SDL_GL_SwapWindow(window_);
+    if (audio_) audio_->BeginOpening();
 }
 
 std::unique_ptr<Backend> CreateSdlBackend(const BackendOptions& options) {
