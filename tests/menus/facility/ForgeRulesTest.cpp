@@ -31,7 +31,9 @@ protected:
 };
 
 TEST_F(ForgeRulesTest, CostFoldsTheRankCapsTheSumDoublesAtHomeAndNeverPaysThePlayer) {
-    for (int rank : {0, 1, 3, 10, 12, 17}) AddWeapon("r" + std::to_string(rank), "剣", rank);
+    // Ids built by appending: GCC 12 warns falsely on "literal" + std::string&& in Release.
+    auto id = [](int rank) { return std::string("r").append(std::to_string(rank)); };
+    for (int rank : {0, 1, 3, 10, 12, 17}) AddWeapon(id(rank), "剣", rank);
     struct Case {
         int rank, base, material, limit;
         int dungeon, home, ticketDungeon, ticketHome;
@@ -58,7 +60,7 @@ TEST_F(ForgeRulesTest, CostFoldsTheRankCapsTheSumDoublesAtHomeAndNeverPaysThePla
     for (const Case& c : cases) {
         SCOPED_TRACE("rank " + std::to_string(c.rank) + ", " + std::to_string(c.base) + " + " +
                      std::to_string(c.material) + " capped at " + std::to_string(c.limit));
-        const ItemInstance base = Item("r" + std::to_string(c.rank), c.base, c.limit);
+        const ItemInstance base = Item(id(c.rank), c.base, c.limit);
         // The material's own limit plays no part.
         const ItemInstance material = Item("r0", c.material, 0);
         const int dungeon = ForgeRules::CalcForgeCost(base, material, false);
