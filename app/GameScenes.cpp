@@ -5,6 +5,7 @@
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/opening/OpeningScene.h"
 #include "scenes/placeholder/PlaceholderScene.h"
+#include "scenes/encyclopedia/ZukanScene.h"
 #include "scenes/title/TitleScene.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/templates/GameTemplates.h"
@@ -13,8 +14,9 @@ std::string GameScenes::RegisterAll(engine::SceneManager& scenes, bool demo) {
     GameTemplates::RegisterAll();
     scenes.Register(DemoScene::kName, DemoScene::Build);
     scenes.Register(LoadingScene::kName, LoadingScene::Build);
-    // Scenes whose own builders are not there yet show which scene they are.
-    for (const char* name : {"HowtoScene", "ZukanScene"}) scenes.Register(name, PlaceholderScene::Build);
+    // A scene whose own builder is not there yet shows which scene it is.
+    scenes.Register("HowtoScene", PlaceholderScene::Build);
+    scenes.Register(ZukanScene::kName, [](engine::Scene& scene) { ZukanScene::Build(scene); });
     scenes.Register(TitleScene::kName, [](engine::Scene& scene) { TitleScene::Build(scene); });
     scenes.Register(OpeningScene::kName, OpeningScene::Build);
     scenes.Register(DungeonScene::kName, [](engine::Scene& scene) { DungeonScene::Build(scene); });
