@@ -2,6 +2,7 @@
 
 #include "app/DemoScene.h"
 #include "dungeon/walking/DungeonScene.h"
+#include "scenes/howto/HowtoScene.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/opening/OpeningScene.h"
 #include "scenes/placeholder/PlaceholderScene.h"
@@ -13,8 +14,9 @@ std::string GameScenes::RegisterAll(engine::SceneManager& scenes, bool demo) {
     GameTemplates::RegisterAll();
     scenes.Register(DemoScene::kName, DemoScene::Build);
     scenes.Register(LoadingScene::kName, LoadingScene::Build);
+    scenes.Register(HowtoScene::kName, HowtoScene::Build);
     // Scenes whose own builders are not there yet show which scene they are.
-    for (const char* name : {"HowtoScene", "ZukanScene"}) scenes.Register(name, PlaceholderScene::Build);
+    scenes.Register("ZukanScene", PlaceholderScene::Build);
     scenes.Register(TitleScene::kName, [](engine::Scene& scene) { TitleScene::Build(scene); });
     scenes.Register(OpeningScene::kName, OpeningScene::Build);
     scenes.Register(DungeonScene::kName, [](engine::Scene& scene) { DungeonScene::Build(scene); });
