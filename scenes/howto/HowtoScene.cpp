@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/kit/Bt_default.h"
 #include "menus/kit/WindowSkin.h"
@@ -39,9 +40,10 @@ constexpr glm::vec2 kListFrameSize{300.0f, 470.0f};
 constexpr glm::vec2 kScrollButtonSize{260.0f, 36.0f};
 constexpr float kScrollUpY = 178.0f;
 constexpr float kScrollDownY = -234.0f;
-constexpr glm::vec2 kRowSize{270.0f, 42.0f};
+constexpr glm::vec2 kRowSize{270.0f, 44.0f};
 constexpr float kFirstRowY = 134.0f;
 constexpr float kRowPitch = 46.0f;
+constexpr float kRowCaptionRaise = 1.5f;
 
 std::string Numbered(const char* name, int i) {
     std::string text = name;
@@ -91,6 +93,9 @@ HowtoCategory& BuildCategorySheet(engine::SceneObject& canvas) {
         Bt_default& row = WindowSkin::Button(sheet, Numbered(HowtoScene::kRowButton, k), "",
                                              {kListFrameAt.x, kFirstRowY - kRowPitch * static_cast<float>(k)}, kRowSize);
         WindowSkin::Bind(row, category, [k](HowtoCategory& s) { s.ActBt_Ones(k); });
+        // The caption a little up: the button's lit top edge takes room in a row this low.
+        if (auto* caption = row.Object().Find("Text"))
+            caption->GetComponent<engine::RectTransform>()->SetLocalPosition({0.0f, kRowCaptionRaise});
         category.bts.push_back(&row);
     }
     category.cur_d = &WindowSkin::Button(sheet, HowtoScene::kScrollDown, "▼", {kListFrameAt.x, kScrollDownY},
