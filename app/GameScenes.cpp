@@ -2,10 +2,10 @@
 
 #include "app/DemoScene.h"
 #include "dungeon/walking/DungeonScene.h"
+#include "scenes/encyclopedia/ZukanScene.h"
+#include "scenes/howto/HowtoScene.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/opening/OpeningScene.h"
-#include "scenes/placeholder/PlaceholderScene.h"
-#include "scenes/encyclopedia/ZukanScene.h"
 #include "scenes/title/TitleScene.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/templates/GameTemplates.h"
@@ -14,8 +14,7 @@ std::string GameScenes::RegisterAll(engine::SceneManager& scenes, bool demo) {
     GameTemplates::RegisterAll();
     scenes.Register(DemoScene::kName, DemoScene::Build);
     scenes.Register(LoadingScene::kName, LoadingScene::Build);
-    // A scene whose own builder is not there yet shows which scene it is.
-    scenes.Register("HowtoScene", PlaceholderScene::Build);
+    scenes.Register(HowtoScene::kName, HowtoScene::Build);
     scenes.Register(ZukanScene::kName, [](engine::Scene& scene) { ZukanScene::Build(scene); });
     scenes.Register(TitleScene::kName, [](engine::Scene& scene) { TitleScene::Build(scene); });
     scenes.Register(OpeningScene::kName, OpeningScene::Build);

@@ -1,7 +1,5 @@
-// A plain scene for a scene whose own content is not there yet: a camera, a fader and a
-// text that says which scene it is, so that scene changes already arrive somewhere. The
-// title's placeholder also has a start button that leads into the dungeon, and those of the
-// how-to and encyclopedia scenes a button back to it.
+// A plain stand-in for a scene, for tests of scene changes that need the target to arrive
+// somewhere light: a camera, a fader and a text that says which scene it is.
 #pragma once
 #include <string>
 
@@ -11,14 +9,7 @@ class Scene;
 
 class PlaceholderScene {
 public:
-    static constexpr const char* kTitleScene = "TitleScene";
-    static constexpr const char* kHowtoScene = "HowtoScene";
-    static constexpr const char* kZukanScene = "ZukanScene";
-    static constexpr const char* kStartCaption = "はじめる";
-    static constexpr const char* kBackButton = "bt_back";
-    static constexpr const char* kBackCaption = "もどる";
-
-    // Builds the placeholder of the scene named like `scene`.
+    // Builds the stand-in of the scene named like `scene`.
     static void Build(engine::Scene& scene);
     // The text the placeholder shows.
     static std::string Caption(const std::string& sceneName);
