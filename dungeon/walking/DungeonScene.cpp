@@ -54,6 +54,8 @@ constexpr glm::vec2 kCompassAt{-214.0f, 214.0f};
 constexpr glm::vec2 kCompassSize{96.0f, 96.0f};
 constexpr glm::vec2 kItemDetectAt{-132.0f, 232.0f};
 constexpr glm::vec2 kItemDetectSize{48.0f, 48.0f};
+constexpr glm::vec2 kCheckFootAt{-48.0f, 232.0f};
+constexpr glm::vec2 kCheckFootSize{96.0f, 48.0f};
 
 // The walking controls: the side zones carry the touch guides, the middle zone is clear.
 // The buttons are placed by the controller for the movement mode.
@@ -112,6 +114,14 @@ void BuildHud(engine::SceneObject& canvas, SCmng_dungeon& scm) {
         if (ref) ref->ChangeItemDetect();
     });
     scm.bt_itemdetect = &detect;
+
+    // Looks at the cell underfoot again: a closed facility opens, a box left shut is tried.
+    Bt_default& foot = WindowSkin::Button(hud, DungeonScene::kCheckFoot, DungeonScene::kCheckFootCaption,
+                                          kCheckFootAt, kCheckFootSize);
+    foot.GetComponent<engine::Button>()->AddListener([ref] {
+        if (ref) ref->ActCheckFoot();
+    });
+    scm.bt_checkfoot = &foot;
 }
 
 void BuildWalkingControls(engine::SceneObject& canvas, SCmng_dungeon& scm) {

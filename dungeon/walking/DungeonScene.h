@@ -22,6 +22,8 @@ public:
     static constexpr const char* kFloorPanel = "panel_floor";
     static constexpr const char* kCompass = "sp_farrow";
     static constexpr const char* kItemDetect = "bt_itemdetect";
+    static constexpr const char* kCheckFoot = "bt_checkfoot";
+    static constexpr const char* kCheckFootCaption = "足元";
     static constexpr const char* kTouchSheet = "TouchAreaSheet";
     static constexpr const char* kTouchFront = "tFront";
     static constexpr const char* kTouchLeft = "tLeft";

@@ -62,6 +62,7 @@ public:
     engine::Text* text_floor = nullptr;
     engine::Image* sp_farrow = nullptr;
     engine::Image* bt_itemdetect = nullptr;
+    engine::Component* bt_checkfoot = nullptr;
     std::array<std::shared_ptr<engine::Sprite>, 2> sp_itemdetect{};
     engine::SceneObject* sheet_bts_menu = nullptr;
     engine::RectTransform* rt_sheet_bts_menu = nullptr;

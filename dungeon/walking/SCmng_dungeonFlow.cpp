@@ -323,6 +323,7 @@ void SCmng_dungeon::ShowHud(bool shown) {
     Show(text_floor, shown);
     Show(sp_farrow, shown);
     Show(bt_itemdetect, shown);
+    Show(bt_checkfoot, shown);
 }
 
 void SCmng_dungeon::Close_TreasureBox() {

@@ -86,6 +86,28 @@ TEST(DungeonScene, ControlsReachTheController) {
     EXPECT_EQ(scm.mem->SelCharaNum, 2);
 }
 
+TEST(DungeonScene, TheFootButtonLooksUnderfootAgainOnlyWhileWalking) {
+    DungeonSceneWorld world;
+    SCmng_dungeon& scm = *world.scm;
+    world.Heard();
+    // Nothing at the start: it says so with a "pi".
+    ASSERT_TRUE(world.driver.Press("Canvas/Hud/bt_checkfoot"));
+    EXPECT_EQ(world.Heard(), std::vector<std::string>{"pi"});
+    EXPECT_EQ(scm.state, DungeonState::MAIN);
+    // Standing on the bank's cell with its window closed, the press opens it again.
+    world.state->GetDataPD().SetPy(2);
+    world.state->GetDataPD().SetPx(4);
+    ASSERT_TRUE(world.driver.Press("Canvas/Hud/bt_checkfoot"));
+    world.driver.RunFrames(2);
+    EXPECT_EQ(scm.state, DungeonState::INMENUS);
+    EXPECT_EQ(scm.mem->state, MenuWindowKind::BANK);
+    // The window covers the button; reached anyway, it does nothing while a window is open.
+    world.Heard();
+    scm.ActCheckFoot();
+    EXPECT_TRUE(world.Heard().empty());
+    EXPECT_EQ(scm.mem->state, MenuWindowKind::BANK);
+}
+
 TEST(DungeonScene, MenuEntryOpensTheBag) {
     DungeonSceneWorld world;
     ASSERT_TRUE(world.driver.Press("Canvas/MenuSheet/bt_menu"));
