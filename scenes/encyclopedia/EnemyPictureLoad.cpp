@@ -15,6 +15,6 @@ bool EnemyPictureLoad::Step() {
         load_ = engine::Sprites::LoadAsync(path);
     }
     if (!load_->isDone) return true;
-    window_.ShowPicture(request_, enemyId_, load_->sprite);
+    window_.ShowPicture(request_, load_->sprite);
     return false;
 }

@@ -25,7 +25,6 @@ bool Zukan_EnemyWindow::UnlockedAt(int index) const {
 
 void Zukan_EnemyWindow::DrawDetail() {
     ++pictureRequest_;
-    shownId_.clear();
     const int i = ChosenIndex();
     const EnemyDef* enemy = i >= 0 ? zcm->Enemies()[static_cast<std::size_t>(i)] : nullptr;
     const int defeats = enemy ? zcm->Defeats(*enemy) : 0;
@@ -34,16 +33,15 @@ void Zukan_EnemyWindow::DrawDetail() {
     if (!enemy || defeats <= 0) return;
     // The picture shown before is let go first, so that unloading can free it.
     engine::Resources::Current().UnloadUnused();
-    shownId_ = enemy->GetId();
-    StartRoutine(LoadEnemyPicture(shownId_));
+    StartRoutine(LoadEnemyPicture(enemy->GetId()));
 }
 
 std::unique_ptr<EnemyPictureLoad> Zukan_EnemyWindow::LoadEnemyPicture(const std::string& id) {
     return std::make_unique<EnemyPictureLoad>(*this, id, pictureRequest_);
 }
 
-void Zukan_EnemyWindow::ShowPicture(int request, const std::string& id, std::shared_ptr<engine::Sprite> sprite) {
-    if (request != pictureRequest_ || id != shownId_ || !img_enemy) return;
+void Zukan_EnemyWindow::ShowPicture(int request, std::shared_ptr<engine::Sprite> sprite) {
+    if (request != pictureRequest_ || !img_enemy) return;
     img_enemy->Object().SetActive(true);
     img_enemy->sprite.reset();
     // A missing picture is a sprite that draws as nothing, never the image's plain colour.

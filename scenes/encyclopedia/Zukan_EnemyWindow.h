@@ -1,7 +1,7 @@
 // The enemy list of the encyclopedia: every enemy kind, with the names of those never
 // defeated hidden. A defeated kind's detail shows its element, its defeats, its description
 // and note, and its picture, loaded in the background; a load shows only while it is the
-// latest one asked for and its enemy is the one whose detail is shown.
+// latest one asked for, so a quicker choice of another row is never overdrawn by a slow one.
 #pragma once
 #include <memory>
 #include <string>
@@ -29,9 +29,9 @@ public:
     void DrawDetail() override;
     // The routine that loads the enemy's picture and shows it when it arrives.
     std::unique_ptr<EnemyPictureLoad> LoadEnemyPicture(const std::string& id);
-    // A finished load of request `request` for enemy `id`: shown at its native size (within
-    // the picture area) if it is still the latest request; otherwise dropped.
-    void ShowPicture(int request, const std::string& id, std::shared_ptr<engine::Sprite> sprite);
+    // A finished load of request `request`: shown at its native size (within the picture
+    // area) if it is still the latest request; otherwise dropped.
+    void ShowPicture(int request, std::shared_ptr<engine::Sprite> sprite);
     // The size a picture of that native size is drawn at inside `area`.
     static glm::vec2 FitInside(glm::vec2 native, glm::vec2 area);
 
@@ -45,6 +45,4 @@ private:
 
     // Counts the detail's redraws: a load answers only to the redraw that asked for it.
     int pictureRequest_ = 0;
-    // The enemy whose detail is shown; empty for none.
-    std::string shownId_;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../loading/LoadingTestWorld.h"
+#include "core/data/EnemyDef.h"
 #include "core/data/MasterDataFiles.h"
 #include "core/data/MasterDataTables.h"
 #include "core/data/MasterGameData.h"
@@ -47,13 +48,15 @@ std::vector<std::string> UnderTheBanner(const HeadlessDriver& driver, const char
 }
 
 // The scene alone over the shipped tables, with the first `enemyCount` enemies (all when
-// there are fewer) and progress of the test's choosing; no master game data, no sound.
+// there are fewer) and then `extra`, and progress of the test's choosing; no master game
+// data, no sound.
 class ZukanWorld {
 public:
-    explicit ZukanWorld(std::size_t enemyCount = 1000) {
+    explicit ZukanWorld(std::size_t enemyCount = 1000, const std::vector<EnemyDef>& extra = {}) {
         MasterDataFiles::LoadInto(tables, TORMINAZ_SOURCE_ASSETS);
         const auto& all = tables.GetEbd();
         enemies.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(enemyCount, all.size())));
+        enemies.insert(enemies.end(), extra.begin(), extra.end());
         SaveDataBase store(driver.DataDir() + "/", "Qev");
         progress.Load(store, enemies, tables.GetIbdList());
     }
@@ -157,6 +160,26 @@ TEST(ZukanScene, OnlyTheLatestPictureLoadShowsAndALockedChoiceShowsNone) {
     world.driver.RunFrames(4);
     EXPECT_EQ(world.Picture(), "(off)");
     EXPECT_EQ(world.Text(kEnemies, "text_enemyDetail"), "");
+}
+
+TEST(ZukanScene, AMissingPictureIsLoggedOnceAndDrawsNothingBesideItsDetail) {
+    const EnemyDef stray("まよいご", "strayling", Element::NONE, 14, 8, 2, 5, {}, "絵のない敵。", "");
+    ZukanWorld world(1, {stray});
+    world.progress.AddDefeat(stray.GetId());
+    world.Open();
+    ASSERT_TRUE(world.driver.Press(Path(kMain, "bt_enemy")));
+    for (int twice = 0; twice < 2; ++twice) {
+        ASSERT_TRUE(world.driver.Press(Path(kEnemies, "bt_one1")));
+        world.driver.RunFrames(3);
+    }
+    EXPECT_EQ(world.Text(kEnemies, "text_enemyDetail").rfind("まよいご【", 0), 0u);
+    const auto* image = world.driver.Find(Path(kEnemies, "img_enemy"))->GetComponent<engine::Image>();
+    ASSERT_TRUE(image->sprite) << "a missing picture is an empty sprite, never the image's plain colour";
+    EXPECT_FALSE(image->sprite->texture);
+    EXPECT_EQ(engine::RectTransform::WorldRect(image->Object()).Size(), glm::vec2(0.0f, 0.0f));
+    ASSERT_EQ(world.problems.size(), 1u) << "one line however often it is asked for";
+    EXPECT_NE(world.problems[0].find("image/enemy/img_enemy_strayling"), std::string::npos) << world.problems[0];
+    world.problems.clear();
 }
 
 TEST(ZukanScene, APictureKeepsItsNativeSizeUnlessItWouldLeaveThePictureArea) {

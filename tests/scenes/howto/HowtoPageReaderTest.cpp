@@ -1,8 +1,12 @@
 // The how-to page reader: line ends, the byte-order mark, the comma rule, line breaks in the
-// body, and the faulty lines that are logged and never stop a page; and the shipped pages,
-// which must read with no fault and hold no comma that would cut a body short.
+// body, and the faulty lines that are logged and never stop a page; the shipped pages, which
+// must read with no fault and hold no comma that would cut a body short; and the scene's
+// manager over a missing and a damaged page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "engine/res/Resources.h"
 #include "scenes/howto/HowtoPageReader.h"
 #include "scenes/howto/HowtoSceneManager.h"
+#include "support/HeadlessDriver.h"
 #include "support/TestAssets.h"
 
 namespace {
@@ -94,4 +99,40 @@ TEST(HowtoPageReader, EveryShippedPageReadsWithoutAFaultAndEachLineHasOneComma) 
             EXPECT_FALSE(e.texts[1].empty()) << e.texts[0];
         }
     }
+}
+
+TEST(HowtoPageReader, AMissingOrDamagedPageLeavesOnlyItsOwnCategoryShortAndSaysWhy) {
+    HeadlessDriver driver;
+    const std::filesystem::path root = std::filesystem::path(driver.DataDir()) / "assets";
+    std::filesystem::create_directories(root / "data/howto");
+    for (std::size_t c = 0; c < HowtoSceneManager::kCategoryCount; ++c) {
+        if (c == 6) continue;  // the battle page is missing
+        std::ofstream(root / (std::string(HowtoSceneManager::kCategories[c].page) + ".txt"))
+            << (c == 0 ? "歩く,前へ\n\xFF\xFE,x\n曲がる\n" : "項目,本文\n");
+    }
+    std::vector<std::string> warnings;
+    engine::ScopedLogSink sink([&warnings](engine::LogLevel level, std::string_view line) {
+        if (level >= engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    const std::vector<std::filesystem::path> before = engine::Resources::Current().Roots();
+    engine::Resources::Current().SetRoots({root});
+    driver.OpenBuilt("HowtoScene", [](engine::Scene& scene) {
+        scene.CreateObject("HowtoSceneManager").AddComponent<HowtoSceneManager>();
+    });
+    driver.RunFrames(1);
+    const HowtoSceneManager* m = driver.Get<HowtoSceneManager>("HowtoSceneManager");
+    engine::Resources::Current().SetRoots(before);
+    ASSERT_NE(m, nullptr);
+
+    ASSERT_EQ(m->Entries(0).size(), 2u) << "the unreadable line dropped, the comma-less one kept";
+    EXPECT_EQ(m->Entries(0)[1].texts[0], "曲がる");
+    EXPECT_TRUE(m->Entries(6).empty());
+    for (int c = 1; c < static_cast<int>(HowtoSceneManager::kCategoryCount); ++c)
+        if (c != 6) {
+            EXPECT_EQ(m->Entries(c).size(), 1u) << c;
+        }
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].find("data/howto/howto_game, line 2"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("data/howto/howto_game, line 3"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[2].find("data/howto/howto_battle"), std::string::npos) << warnings[2];
 }
