@@ -237,3 +237,32 @@ TEST_F(AudioMixer, VoicesAskedForWhileTheOutputOpensPlayOnceItIsOpen) {
     }
     std::filesystem::remove(file);
 }
+
+TEST_F(AudioMixer, AnOutputThatCannotOpenWarnsOnceAndItsVoicesStayHarmless) {
+    setenv("SDL_AUDIODRIVER", "torminaz-no-such-driver", 1);
+    std::vector<std::string> warnings;
+    engine::ScopedLogSink sink([&](engine::LogLevel level, std::string_view text) {
+        if (level >= engine::LogLevel::Warning) warnings.emplace_back(text);
+    });
+    {
+        // Never asked to open: going away does not open it just to close it.
+        engine::MixerAudioDevice device(1024, false);
+        device.Start(*music_, 1.0f, true);
+        device.Reset(512);
+    }
+    EXPECT_TRUE(warnings.empty());
+    {
+        engine::MixerAudioDevice device(1024, false);
+        const int early = device.Start(*music_, 1.0f, true);
+        EXPECT_GT(early, 0);
+        device.BeginOpening();
+        EXPECT_FALSE(device.Ok());
+        device.SetVolume(early, 0.5f);
+        device.Stop(early);
+        device.Prepare(*music_);
+        EXPECT_EQ(device.Start(*music_, 1.0f, false), -1);
+        EXPECT_EQ(device.StreamingVoice(), 0);
+    }
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("sound is off: ", 0), 0u) << warnings[0];
+}

@@ -69,12 +69,17 @@ void MixerAudioDevice::OpenOutput(int bufferSamples) {
     if (!open_) failure_ = std::string("sound is off: no sound device could be opened (") + Mix_GetError() + ")";
 }
 
-void MixerAudioDevice::Settle() {
-    BeginOpening();
-    if (!opener_.joinable()) return;
+bool MixerAudioDevice::Join() {
+    if (!opener_.joinable()) return false;
     opener_.join();
     if (!failure_.empty()) Log::Warning(failure_);
     ReportLibraryMessages();
+    return true;
+}
+
+void MixerAudioDevice::Settle() {
+    BeginOpening();
+    if (!Join()) return;
     std::vector<Pending> asked;
     asked.swap(pending_);
     if (!open_) return;
@@ -89,8 +94,9 @@ bool MixerAudioDevice::Ready() {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
-    pending_.clear();
-    Settle();
+    // An output never asked to open is not opened now; one still opening is waited for, and
+    // what was asked of it meanwhile is dropped.
+    Join();
     HaltAll();
     // Clips outlive the device: free what it made of them now, while the mixer still runs.
     for (const auto& weak : clips_) {

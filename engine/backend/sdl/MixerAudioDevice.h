@@ -87,8 +87,10 @@ private:
 
     // What the opening thread does: starts SDL's sound and opens the output.
     void OpenOutput(int bufferSamples);
-    // Waits for the opening thread, once, logs what it found and plays what was asked for
-    // meanwhile.
+    // Waits for the opening thread, once, and logs what it found; false when there was none
+    // to wait for.
+    bool Join();
+    // Starts the opening unless begun, joins it, and plays what was asked for meanwhile.
     void Settle();
     // Whether the opening is over (settled if it just ended); never waits.
     bool Ready();

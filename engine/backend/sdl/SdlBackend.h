@@ -40,7 +40,7 @@ public:
     void ToggleFullScreen();
     GlRenderer* Renderer() const { return renderer_.get(); }
 
-    // A PNG picture decoded with SDL2_image into RGBA rows from the top; false when the file
+    // A PNG picture decoded into RGBA rows from the top; false when the file
     // cannot be read as a picture.
     static bool DecodePicture(const std::filesystem::path& file, Texture& out);
 
