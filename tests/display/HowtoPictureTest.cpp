@@ -6,29 +6,16 @@
 // pictures; at 1920 x 1080 the pictures are kept with "-1080" in their names.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <string>
+#include <vector>
 
-#include <unistd.h>
-
-#include "DungeonInWindow.h"
+#include "GameInWindow.h"
+#include "InterfaceTextMeasure.h"
 #include "app/InterfaceFont.h"
 #include "core/data/MasterGameData.h"
-#include "engine/backend/sdl/FontAtlas.h"
-#include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/MainLoop.h"
-#include "engine/core/SceneManager.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/Settings.h"
-#include "engine/render/RenderDevice.h"
+#include "engine/core/Log.h"
 #include "engine/res/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/FontRaster.h"
-#include "engine/ui/RichText.h"
-#include "engine/ui/TextLayout.h"
 #include "scenes/howto/HowtoCategory.h"
 #include "scenes/howto/HowtoCategoryView.h"
 #include "scenes/howto/HowtoMainSheet.h"
@@ -36,101 +23,26 @@
 #include "scenes/howto/HowtoScene.h"
 #include "scenes/howto/HowtoSceneManager.h"
 #include "scenes/loading/LoadingScene.h"
-#include "scenes/placeholder/PlaceholderScene.h"
 #include "support/TestAssets.h"
 #include "TestWindow.h"
 
 namespace {
 
 // The how-to scene of the game's own run in a window, opened from the title's placeholder.
-class HowtoInWindow {
+class HowtoInWindow : public GameInWindow {
 public:
-    HowtoInWindow() : saved_(engine::Settings::Current()) {
-        engine::BackendOptions options;
-        options.title = "howto";
-        TestWindow::Size(options.width, options.height);
-        options.vsync = false;
-        UseInterfaceFont(options);
-        backend_ = engine::CreateSdlBackend(options);
-        if (!backend_) return;
-        engine::Settings::Current().LoadFile(std::string(TORMINAZ_CONFIG_DIR) + "/settings.json");
-        data_ = std::filesystem::temp_directory_path() / ("torminaz-howto-" + std::to_string(getpid()));
-        engine::Platform::SetPersistentDataPath(data_);
-        scenes_.Register(LoadingScene::kName, LoadingScene::Build);
-        for (const char* name : {"TitleScene", "DungeonScene"}) scenes_.Register(name, PlaceholderScene::Build);
-        scenes_.Register(HowtoScene::kName, HowtoScene::Build);
-        scenes_.LoadScene(LoadingScene::kName);
-        engine::RenderDevice::Current().KeepFrames(true);
-        if (!RunUntil([this] { return scenes_.ActiveScene() && scenes_.ActiveScene()->Name() == "TitleScene"; }, 60))
-            return;
+    HowtoInWindow() : GameInWindow("howto") {
+        if (!Open()) return;
+        RegisterLoading({"TitleScene", "DungeonScene"});
+        Scenes().Register(HowtoScene::kName, HowtoScene::Build);
+        Start(LoadingScene::kName);
+        if (!RunUntil([this] { return InScene("TitleScene"); }, 60)) return;
         if (MasterGameData* game = MasterGameData::Find()) game->LoadNextScene(HowtoScene::kName, true);
-        RunUntil([this] { return (manager = scenes_.FindObjectOfType<HowtoSceneManager>()) != nullptr; }, 200);
+        RunUntil([this] { return (manager = Find<HowtoSceneManager>()) != nullptr; }, 200);
         Run(3);
-    }
-    ~HowtoInWindow() {
-        engine::Platform::SetPersistentDataPath({});
-        engine::Settings::Current() = saved_;
-        std::error_code ec;
-        std::filesystem::remove_all(data_, ec);
-    }
-
-    void Run(int frames) { engine::MainLoop(scenes_, *backend_).Run(frames); }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i) Run(1);
-        return done();
-    }
-    // The frame last drawn, kept as `name` (with "-1080" before ".png" at 1920 x 1080).
-    TestWindow::Picture Shot(std::string name) {
-        int width = 0, height = 0;
-        TestWindow::Size(width, height);
-        if (height == 1080) name.insert(name.size() - 4, "-1080");
-        const std::string keep = TestWindow::KeepAs(name);
-        if (keep.empty()) return TestWindow::Capture((data_.parent_path() / (data_.filename().string() + ".png")).string());
-        engine::RenderDevice::Current().SaveScreenshot(keep);
-        return TestWindow::Read(keep);
     }
 
     HowtoSceneManager* manager = nullptr;
-
-private:
-    engine::Settings saved_;
-    std::filesystem::path data_;
-    std::unique_ptr<engine::Backend> backend_;
-    engine::SceneManager scenes_;
-};
-
-// Texts laid out as the renderer lays them out, in the interface font at the pixel size of a
-// window of that height.
-class Measure {
-public:
-    Measure(const std::string& font, int windowHeight)
-        : scale_(windowHeight / engine::Canvas::kHeight),
-          atlas_(font, engine::FontRaster::PixelSize(24.0f, scale_, kInterfaceFontDesignSize)) {}
-
-    bool Ok() const { return atlas_.Ok(); }
-    // The height in canvas units of the text wrapped to `width`.
-    float Height(const std::string& text, float width) {
-        const auto glyphs = Place(text, width);
-        float bottom = 0.0f;
-        for (const engine::PlacedGlyph& g : glyphs) bottom = std::max(bottom, g.top + atlas_.LineHeight());
-        return bottom / scale_;
-    }
-    // The width in canvas units of the text on one line.
-    float Width(const std::string& text) {
-        float w = 0.0f;
-        for (const engine::PlacedGlyph& g : Place(text, 1e6f)) w = std::max(w, g.x + atlas_.Advance(g.codePoint));
-        return w / scale_;
-    }
-
-private:
-    std::vector<engine::PlacedGlyph> Place(const std::string& text, float width) {
-        return engine::TextLayout::Place(engine::RichText::Parse(text, engine::Color::White(), false), width * scale_,
-                                         1e6f, engine::TextAnchor::UpperLeft, atlas_.LineHeight(),
-                                         [this](char32_t cp) { return atlas_.Advance(cp); });
-    }
-
-    float scale_;
-    engine::FontAtlas atlas_;
 };
 
 // The shipped pages, each read as the scene reads it; a fault logged by the reader fails.
@@ -161,15 +73,15 @@ TEST(HowtoPicture, EveryShippedEntryFitsItsBoxAndEveryTitleItsRow) {
     const glm::vec2 box = HowtoScene::kDetailTextSize;
     for (int windowHeight : {720, 1080}) {
         SCOPED_TRACE(std::to_string(windowHeight) + " lines");
-        Measure m(font->string(), windowHeight);
+        InterfaceTextMeasure m(font->string(), windowHeight);
         ASSERT_TRUE(m.Ok());
         for (std::size_t c = 0; c < pages.size(); ++c) {
             const char* page = HowtoSceneManager::kCategories[c].page;
-            EXPECT_LE(m.Width(HowtoSceneManager::kCategories[c].caption), 260.0f - 16.0f) << page;
+            EXPECT_LE(m.Width(HowtoSceneManager::kCategories[c].caption, false), 260.0f - 16.0f) << page;
             for (const TextPair& entry : pages[c]) {
                 const std::string text = HowtoCategoryView::DetailText(entry);
-                EXPECT_LE(m.Height(text, box.x), box.y) << page << ": " << entry.texts[0];
-                EXPECT_LE(m.Width(entry.texts[0]), rowRoom) << page << ": " << entry.texts[0];
+                EXPECT_LE(m.Height(text, box.x, false), box.y) << page << ": " << entry.texts[0];
+                EXPECT_LE(m.Width(entry.texts[0], false), rowRoom) << page << ": " << entry.texts[0];
             }
         }
     }

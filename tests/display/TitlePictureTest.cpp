@@ -8,26 +8,16 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <string>
 
-#include <unistd.h>
-
-#include "DungeonInWindow.h"
-#include "app/InterfaceFont.h"
-#include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/MainLoop.h"
-#include "engine/core/SceneManager.h"
+#include "GameInWindow.h"
+#include "core/save/SaveDataBase.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Settings.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/ui/Text.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/opening/OpeningScene.h"
 #include "scenes/opening/OpeningSceneManager.h"
-#include "menus/event/EventWindowClass.h"
-#include "core/save/SaveDataBase.h"
-#include "scenes/placeholder/PlaceholderScene.h"
 #include "scenes/title/TitleScene.h"
 #include "scenes/title/TitleSceneManager.h"
 #include "support/TestAssets.h"
@@ -38,67 +28,25 @@ namespace {
 bool LogoGold(const std::uint8_t* p) { return p[0] > 220 && p[1] > 180 && p[1] < 240 && p[2] < 150; }
 
 // The title of the game's own run in a window, its gate answered at once (no addresses).
-class TitleInWindow {
+class TitleInWindow : public GameInWindow {
 public:
-    TitleInWindow() : saved_(engine::Settings::Current()) {
-        engine::BackendOptions options;
-        options.title = "title";
-        TestWindow::Size(options.width, options.height);
-        options.vsync = false;
-        UseInterfaceFont(options);
-        backend_ = engine::CreateSdlBackend(options);
-        if (!backend_) return;
-        engine::Settings::Current().LoadFile(std::string(TORMINAZ_CONFIG_DIR) + "/settings.json");
-        data_ = std::filesystem::temp_directory_path() / ("torminaz-title-" + std::to_string(getpid()));
-        engine::Platform::SetPersistentDataPath(data_);
+    TitleInWindow() : GameInWindow("title") {
+        if (!Open()) return;
         TitleSceneManager::Requests nowhere;
         nowhere.versionAddress = [] { return std::optional<std::string>(); };
         nowhere.infoAddress = nowhere.versionAddress;
-        scenes_.Register(LoadingScene::kName, LoadingScene::Build);
-        for (const char* name : {"DungeonScene", "HowtoScene", "ZukanScene"})
-            scenes_.Register(name, PlaceholderScene::Build);
-        scenes_.Register(OpeningScene::kName, OpeningScene::Build);
-        scenes_.Register(TitleScene::kName, [nowhere](engine::Scene& s) { TitleScene::Build(s, nowhere); });
-        scenes_.LoadScene(LoadingScene::kName);
-        engine::RenderDevice::Current().KeepFrames(true);
+        RegisterLoading({"DungeonScene", "HowtoScene", "ZukanScene"});
+        Scenes().Register(OpeningScene::kName, OpeningScene::Build);
+        Scenes().Register(TitleScene::kName, [nowhere](engine::Scene& s) { TitleScene::Build(s, nowhere); });
+        Start(LoadingScene::kName);
         for (int i = 0; i < 30 && !manager; ++i) {
             Run(1);
-            manager = scenes_.FindObjectOfType<TitleSceneManager>();
+            manager = Find<TitleSceneManager>();
         }
         Run(3);
     }
-    ~TitleInWindow() {
-        engine::Platform::SetPersistentDataPath({});
-        engine::Settings::Current() = saved_;
-        std::error_code ec;
-        std::filesystem::remove_all(data_, ec);
-    }
-
-    void Run(int frames) { engine::MainLoop(scenes_, *backend_).Run(frames); }
-    // Runs frames until the condition holds or `maxFrames` ran; true when it held.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i) Run(1);
-        return done();
-    }
-    template <class T>
-    T* Find() {
-        return scenes_.FindObjectOfType<T>();
-    }
-    const std::filesystem::path& DataFolder() const { return data_; }
-    TestWindow::Picture Shot(const char* name) {
-        const std::string keep = TestWindow::KeepAs(name);
-        if (keep.empty()) return TestWindow::Capture((data_.parent_path() / (data_.filename().string() + ".png")).string());
-        engine::RenderDevice::Current().SaveScreenshot(keep);
-        return TestWindow::Read(keep);
-    }
 
     TitleSceneManager* manager = nullptr;
-
-private:
-    engine::Settings saved_;
-    std::filesystem::path data_;
-    std::unique_ptr<engine::Backend> backend_;
-    engine::SceneManager scenes_;
 };
 
 }  // namespace

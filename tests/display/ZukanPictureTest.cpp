@@ -9,109 +9,56 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <set>
 #include <string>
+#include <vector>
 
-#include <unistd.h>
-
-#include "DungeonInWindow.h"
+#include "GameInWindow.h"
+#include "InterfaceTextMeasure.h"
 #include "app/InterfaceFont.h"
 #include "core/data/MasterDataFiles.h"
+#include "core/data/MasterDataTables.h"
 #include "core/data/MasterGameData.h"
 #include "core/player/MasterPlayerData.h"
-#include "engine/backend/sdl/FontAtlas.h"
-#include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/MainLoop.h"
-#include "engine/core/SceneManager.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/res/Resources.h"
-#include "engine/ui/FontRaster.h"
-#include "engine/ui/RichText.h"
-#include "engine/ui/TextLayout.h"
 #include "scenes/encyclopedia/ZukanMainWindow.h"
 #include "scenes/encyclopedia/ZukanScene.h"
 #include "scenes/encyclopedia/ZukanTexts.h"
 #include "scenes/encyclopedia/Zukan_EnemyWindow.h"
 #include "scenes/encyclopedia/Zukan_ItemWindow.h"
 #include "scenes/loading/LoadingScene.h"
-#include "scenes/placeholder/PlaceholderScene.h"
 #include "support/TestAssets.h"
 #include "TestWindow.h"
 
 namespace {
 
 // The game's own run in a window, on the Android setting, brought into the encyclopedia.
-class ZukanInWindow {
+class ZukanInWindow : public GameInWindow {
 public:
-    ZukanInWindow() : saved_(engine::Settings::Current()) {
-        engine::BackendOptions options;
-        options.title = "encyclopedia";
-        TestWindow::Size(options.width, options.height);
-        options.vsync = false;
-        UseInterfaceFont(options);
-        backend_ = engine::CreateSdlBackend(options);
-        if (!backend_) return;
-        engine::Settings::Current().LoadFile(std::string(TORMINAZ_CONFIG_DIR) + "/settings.json");
+    ZukanInWindow() : GameInWindow("encyclopedia") {
+        if (!Open()) return;
         engine::Settings::Current().Set("platform", "android");
-        data_ = std::filesystem::temp_directory_path() / ("torminaz-zukan-" + std::to_string(getpid()));
-        engine::Platform::SetPersistentDataPath(data_);
-        scenes_.Register(LoadingScene::kName, LoadingScene::Build);
-        for (const char* name : {"TitleScene", "DungeonScene", "HowtoScene"}) scenes_.Register(name, PlaceholderScene::Build);
-        scenes_.Register(ZukanScene::kName, [](engine::Scene& s) { ZukanScene::Build(s); });
-        scenes_.LoadScene(LoadingScene::kName);
-        engine::RenderDevice::Current().KeepFrames(true);
-        RunUntil([this] { return scenes_.ActiveScene() && scenes_.ActiveScene()->Name() == "TitleScene"; }, 60);
-    }
-    ~ZukanInWindow() {
-        engine::Platform::SetPersistentDataPath({});
-        engine::Settings::Current() = saved_;
-        std::error_code ec;
-        std::filesystem::remove_all(data_, ec);
+        RegisterLoading({"TitleScene", "DungeonScene", "HowtoScene"});
+        Scenes().Register(ZukanScene::kName, [](engine::Scene& s) { ZukanScene::Build(s); });
+        Start(LoadingScene::kName);
+        RunUntil([this] { return InScene("TitleScene"); }, 60);
     }
 
     // Into the encyclopedia; false when its sheets are not there.
     bool Enter() {
         if (!MasterGameData::Find()) return false;
         MasterGameData::Find()->LoadNextScene(ZukanScene::kName, true);
-        if (!RunUntil([this] { return scenes_.FindObjectOfType<Zukan_ItemWindow>() != nullptr; }, 200)) return false;
+        if (!RunUntil([this] { return Find<Zukan_ItemWindow>() != nullptr; }, 200)) return false;
         Run(3);
-        zmw = scenes_.FindObjectOfType<ZukanMainWindow>();
-        zew = scenes_.FindObjectOfType<Zukan_EnemyWindow>();
-        ziw = scenes_.FindObjectOfType<Zukan_ItemWindow>();
+        zmw = Find<ZukanMainWindow>();
+        zew = Find<Zukan_EnemyWindow>();
+        ziw = Find<Zukan_ItemWindow>();
         return zmw && zew && ziw;
-    }
-    bool Run(int frames) {
-        engine::MainLoop(scenes_, *backend_).Run(frames);
-        return true;
-    }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i) Run(1);
-        return done();
-    }
-    // The frame last drawn, kept as `name` (with "-1080" at 1920 x 1080) when pictures are kept.
-    TestWindow::Picture Shot(const std::string& name) {
-        int w = 0, h = 0;
-        TestWindow::Size(w, h);
-        const std::string file = name + (w == 1920 ? "-1080" : "") + ".png";
-        const std::string keep = TestWindow::KeepAs(file);
-        if (keep.empty()) return TestWindow::Capture((data_.parent_path() / (data_.filename().string() + ".png")).string());
-        engine::RenderDevice::Current().SaveScreenshot(keep);
-        return TestWindow::Read(keep);
     }
 
     ZukanMainWindow* zmw = nullptr;
     Zukan_EnemyWindow* zew = nullptr;
     Zukan_ItemWindow* ziw = nullptr;
-
-private:
-    engine::Settings saved_;
-    std::filesystem::path data_;
-    std::unique_ptr<engine::Backend> backend_;
-    engine::SceneManager scenes_;
 };
 
 // Anything but the dark blue of the window frames: the picture's own colours.
@@ -129,7 +76,7 @@ TEST(ZukanPicture, TheEnemyListWithAPictureAndTheItemListWithADetail) {
     const MasterGameData& data = *MasterGameData::It();
     {
         SCOPED_TRACE("the main sheet");
-        const TestWindow::Picture shot = zukan.Shot("zukan-main");
+        const TestWindow::Picture shot = zukan.Shot("zukan-main.png");
         ASSERT_GT(shot.w, 0);
         for (float y : {350.0f, 270.0f, 170.0f}) EXPECT_GT(ButtonAt(shot, 480, y), static_cast<int>(2500 * area)) << y;
         EXPECT_GT(CountIn(shot, 640, 0, 960, 50, Drawn), static_cast<int>(3000 * area)) << "the banner";
@@ -143,7 +90,7 @@ TEST(ZukanPicture, TheEnemyListWithAPictureAndTheItemListWithADetail) {
         zukan.zmw->ActBt_Zenemy();
         zukan.zew->ActBt_Ones(3);
         zukan.Run(4);
-        const TestWindow::Picture shot = zukan.Shot("zukan-enemy");
+        const TestWindow::Picture shot = zukan.Shot("zukan-enemy.png");
         const glm::vec2 box = ZukanScene::kPictureArea;
         EXPECT_GT(CountIn(shot, 670 - box.x / 2, 298, 670 + box.x / 2, 298 + box.y, Drawn), static_cast<int>(8000 * area))
             << "the picture";
@@ -173,7 +120,7 @@ TEST(ZukanPicture, TheEnemyListWithAPictureAndTheItemListWithADetail) {
         zukan.ziw->DrawPage();
         zukan.ziw->ActBt_Ones(static_cast<int>(weapon % 6));
         zukan.Run(4);
-        const TestWindow::Picture shot = zukan.Shot("zukan-item");
+        const TestWindow::Picture shot = zukan.Shot("zukan-item.png");
         EXPECT_GT(CountIn(shot, 400, 90, 940, 520, White), static_cast<int>(4000 * area)) << "the detail";
         EXPECT_GT(CountIn(shot, 400, 90, 940, 520, Yellow), static_cast<int>(200 * area)) << "the note";
         EXPECT_GT(CountIn(shot, 25, 455, 365, 530, White), static_cast<int>(800 * area)) << "the header";
@@ -206,26 +153,20 @@ TEST(ZukanPicture, EveryShippedDetailFitsItsBoxAndEveryCaptionItsRow) {
         items.texts.push_back(ZukanTexts::ItemDetail(d, true));
         rows.texts.push_back(ZukanTexts::Caption(index++, d.GetName(), true));
     }
-    // The canvas's scale at 1280 x 720 and at 1920 x 1080.
-    for (float scale : {1280.0f / 960.0f, 2.0f}) {
-        const int px = engine::FontRaster::PixelSize(24.0f, scale, kInterfaceFontDesignSize);
-        engine::FontAtlas atlas(font->string(), px);
-        ASSERT_TRUE(atlas.Ok());
+    for (int windowHeight : {720, 1080}) {
+        InterfaceTextMeasure m(font->string(), windowHeight);
+        ASSERT_TRUE(m.Ok());
+        const int px = m.PixelSize();
         for (const Box* box : {&enemies, &items, &rows}) {
-            const float width = box->size.x * scale, height = box->size.y * scale;
-            const float line = atlas.LineHeight() * box->spacing;
+            const float line = m.LineHeight() * box->spacing;
             for (const std::string& text : box->texts) {
-                const auto glyphs = engine::TextLayout::Place(engine::RichText::Parse(text, engine::Color::White()), width,
-                                                              height, engine::TextAnchor::UpperLeft, line,
-                                                              [&atlas](char32_t cp) { return atlas.Advance(cp); });
-                std::set<float> tops;
-                for (const auto& g : glyphs) tops.insert(g.top);
+                const std::size_t drawn = m.DrawnLines(text, box->size.x, box->spacing, true);
                 const std::size_t lines = std::count(text.begin(), text.end(), '\n') + 1;
-                const float used = static_cast<float>(std::max(tops.size(), lines)) * line;
+                const float used = static_cast<float>(std::max(drawn, lines)) * line;
                 if (box->oneLine)
-                    EXPECT_EQ(tops.size(), 1u) << box->what << " at " << px << " px wraps:\n" << text;
+                    EXPECT_EQ(drawn, 1u) << box->what << " at " << px << " px wraps:\n" << text;
                 else
-                    EXPECT_LE(used, height) << box->what << " at " << px << " px runs over its box:\n" << text;
+                    EXPECT_LE(used, box->size.y) << box->what << " at " << px << " px runs over its box:\n" << text;
             }
         }
     }
