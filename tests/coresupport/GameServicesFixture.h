@@ -60,8 +60,9 @@ public:
 
     // The effects started since the last look, in the order they took their sources. One
     // frame runs, so that effects asked for between frames play; each is stopped then.
-    std::vector<std::string> Heard() {
-        driver_.RunFrames(1);
+    std::vector<std::string> Heard() { return HeardIn(driver_); }
+    static std::vector<std::string> HeardIn(HeadlessDriver& driver) {
+        driver.RunFrames(1);
         std::vector<std::string> names;
         SoundManager* sound = SoundManager::Find();
         if (!sound) return names;

@@ -7,9 +7,7 @@
 
 #include "../loading/LoadingTestWorld.h"
 #include "core/data/MasterGameData.h"
-#include "core/services/SoundManager.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/res/AudioClip.h"
+#include "coresupport/GameServicesFixture.h"
 #include "scenes/howto/HowtoScene.h"
 #include "scenes/howto/HowtoSceneManager.h"
 
@@ -30,18 +28,7 @@ public:
 
     // The effects started since the last look; one frame runs first so that those asked for
     // between frames play, and each is stopped once heard.
-    std::vector<std::string> Heard() {
-        driver.RunFrames(1);
-        std::vector<std::string> names;
-        SoundManager* sound = SoundManager::Find();
-        if (!sound) return names;
-        for (engine::AudioSource* source : sound->seSources) {
-            if (!source->IsPlaying()) continue;
-            names.push_back(source->clip->name);
-            source->Stop();
-        }
-        return names;
-    }
+    std::vector<std::string> Heard() { return GameServicesFixture::HeardIn(driver); }
 
     static std::string Main(const std::string& part) { return Path(HowtoScene::kMainSheet, part); }
     static std::string Page(const std::string& part) { return Path(HowtoScene::kCategorySheet, part); }
