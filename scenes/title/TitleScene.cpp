@@ -144,17 +144,17 @@ void TitleScene::Build(engine::Scene& scene, const TitleSceneManager::Requests& 
     BoundButton(warn, "bt_warn", "OK", {0.0f, -105.0f}, m, [](Manager& t) { t.BTAct_warn(); });
     warn.SetActive(false);
 
-    // The extra options: the audio fix.
+    // The extra options: the audio fix, low enough to leave the logo's Latin name clear.
     engine::SceneObject& option =
-        WindowSkin::Frame(canvas, "sheet_ExOption", {0.0f, -600.0f}, {620.0f, 270.0f}).Object();
+        WindowSkin::Frame(canvas, "sheet_ExOption", {0.0f, -600.0f}, {620.0f, 226.0f}).Object();
     m.sheet_ExOption = &option;
-    WindowSkin::Label(option, "text_title", "その他", {0.0f, 90.0f}, {570.0f, 48.0f}, WindowSkin::kTitleSize,
+    WindowSkin::Label(option, "text_title", "その他", {0.0f, 72.0f}, {570.0f, 48.0f}, WindowSkin::kTitleSize,
                       engine::TextAnchor::MiddleCenter);
-    WindowSkin::Label(option, "text_latency", "音が遅れて聞こえるときは\n音の出し方を直せます。", {0.0f, 16.0f},
+    WindowSkin::Label(option, "text_latency", "音が遅れて聞こえるときは\n音の出し方を直せます。", {0.0f, 8.0f},
                       {570.0f, 80.0f}, WindowSkin::kTextSize, engine::TextAnchor::MiddleCenter);
-    BoundButton(option, "bt_latency", "音の遅延を直す", {-135.0f, -85.0f}, m,
+    BoundButton(option, "bt_latency", "音の遅延を直す", {-135.0f, -70.0f}, m,
                 [](Manager& t) { t.ActLatencyCorrect(); }, {250.0f, 56.0f});
-    BoundButton(option, "bt_excancel", "もどる", {150.0f, -85.0f}, m, [](Manager& t) { t.ActExOptionCancel(); });
+    BoundButton(option, "bt_excancel", "もどる", {150.0f, -70.0f}, m, [](Manager& t) { t.ActExOptionCancel(); });
     option.SetActive(false);
 
     FadeController::Build(canvas);

@@ -115,7 +115,7 @@ TEST(TitlePicture, TheGatePanelTheMenuTheWarningTheExtraOptionsAndTheStart) {
         title.Run(3);
         const TestWindow::Picture shot = title.Shot("title-exoption.png");
         for (float x : {345.0f, 630.0f})
-            EXPECT_GT(CountIn(shot, x - 60, 160, x + 60, 200, ButtonBlue), static_cast<int>(2000 * area)) << x;
+            EXPECT_GT(CountIn(shot, x - 60, 180, x + 60, 220, ButtonBlue), static_cast<int>(2000 * area)) << x;
         EXPECT_EQ(CountIn(shot, 20, 10, 170, 56, ButtonBlue), 0) << "the extra-options button is parked";
     }
     {
