@@ -4,14 +4,8 @@
 #include <string>
 #include <thread>
 
-#include "engine/platform/SharedLibrary.h"
-
 namespace engine {
 namespace {
-
-std::once_flag g_opened;
-CurlLibrary g_library;
-std::string g_failure;  // why the library cannot be used; empty once it is open and set up
 
 // The thread that opens the library ahead, joined when the program ends.
 struct AheadThread {
@@ -42,16 +36,6 @@ std::string CurlLibrary::Open() {
         library.Find("curl_easy_strerror", easy_strerror) && library.Find("curl_easy_cleanup", easy_cleanup);
     if (!found) return library.Failure();
     return global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? "" : "its set-up failed";
-}
-
-const CurlLibrary* CurlLibrary::Get() {
-    std::call_once(g_opened, [] { g_failure = g_library.Open(); });
-    return g_failure.empty() ? &g_library : nullptr;
-}
-
-const std::string& CurlLibrary::Failure() {
-    Get();
-    return g_failure;
 }
 
 void CurlLibrary::OpenAhead() {

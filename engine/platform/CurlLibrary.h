@@ -7,15 +7,13 @@
 
 #include <string>
 
+#include "engine/platform/SharedLibrary.h"
+
 namespace engine {
 
-class CurlLibrary {
+// CurlLibrary::Get() opens and sets it up on the first call.
+class CurlLibrary : public OpenedOnce<CurlLibrary> {
 public:
-    // The library, opened and set up by the first call (a call meanwhile waits for it); null
-    // when it cannot be opened or lacks a function.
-    static const CurlLibrary* Get();
-    // Why Get() gives null, in the dynamic loader's words; empty when it does not.
-    static const std::string& Failure();
     // Starts opening it on a thread of its own and returns at once, so that a request made
     // soon after finds it ready.
     static void OpenAhead();
@@ -33,6 +31,7 @@ public:
     decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
 
 private:
+    friend class OpenedOnce<CurlLibrary>;
     // Opens the library, finds every function and runs its global set-up; why it failed, or
     // empty.
     std::string Open();

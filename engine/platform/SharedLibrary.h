@@ -4,6 +4,7 @@
 // loader's words, for the caller to say why the library cannot be used.
 #pragma once
 #include <initializer_list>
+#include <mutex>
 #include <string>
 
 namespace engine {
@@ -26,6 +27,29 @@ private:
 
     void* handle_ = nullptr;
     std::string failure_;
+};
+
+// A library's functions, found by the first call of Get (a call meanwhile waits for it) and
+// kept for the rest of the run. `Functions` derives from it and finds them in its own
+// `std::string Open()`, which gives why the library cannot be used, or the empty text.
+template <typename Functions>
+class OpenedOnce {
+public:
+    // The functions; null when the library cannot be opened or lacks one.
+    static const Functions* Get() {
+        std::call_once(opened_, [] { failure_ = functions_.Open(); });
+        return failure_.empty() ? &functions_ : nullptr;
+    }
+    // Why Get() gives null, in the dynamic loader's words; empty when it does not.
+    static const std::string& Failure() {
+        Get();
+        return failure_;
+    }
+
+private:
+    inline static std::once_flag opened_;
+    inline static Functions functions_;
+    inline static std::string failure_;
 };
 
 }  // namespace engine

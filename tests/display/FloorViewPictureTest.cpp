@@ -138,7 +138,7 @@ Shots Draw(int floor, std::uint64_t seed, const std::string& keep) {
         if (engine::RenderDevice::Current().SaveScreenshot(file)) shots.withSigns = TestWindow::Read(file);
         for (auto* sign : scenes.FindObjectsOfType<engine::SpriteRenderer>()) sign->color.a = 0.0f;
         engine::MainLoop(scenes, *backend).Run(1);
-        shots.withoutSigns = TestWindow::Capture((fs::path(folder) / "bare.png").string());
+        shots.withoutSigns = TestWindow::Capture();
         BlockTemplates::SetMaterials(nullptr, nullptr);
     }
     fs::remove_all(folder);

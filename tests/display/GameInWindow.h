@@ -85,7 +85,7 @@ public:
         TestWindow::Size(width, height);
         if (height == 1080 && name.size() > 4) name.insert(name.size() - 4, "-1080");
         const std::string keep = TestWindow::KeepAs(name);
-        if (keep.empty()) return TestWindow::Capture((folder_ / "shot.png").string());
+        if (keep.empty()) return TestWindow::Capture();
         engine::RenderDevice::Current().SaveScreenshot(keep);
         return TestWindow::Read(keep);
     }

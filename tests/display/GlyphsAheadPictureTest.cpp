@@ -5,10 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/InterfaceFont.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -28,7 +25,7 @@ constexpr const char* kLogo = "トルミナズ";
 constexpr const char* kLine = "ロード中… 通信中 ABC";
 
 // One frame of a logo and a line, read back.
-TestWindow::Picture Frame(const std::vector<std::pair<float, std::string>>& textsAhead, const std::string& file) {
+TestWindow::Picture Frame(const std::vector<std::pair<float, std::string>>& textsAhead) {
     engine::BackendOptions options;
     options.title = "glyphs ahead";
     options.vsync = false;
@@ -51,7 +48,7 @@ TestWindow::Picture Frame(const std::vector<std::pair<float, std::string>>& text
     if (!scenes.LoadScene("Texts")) return {};
     engine::RenderDevice::Current().KeepFrames(true);
     engine::MainLoop(scenes, *backend).Run(1);
-    return TestWindow::Capture(file);
+    return TestWindow::Capture();
 }
 
 }  // namespace
@@ -59,10 +56,8 @@ TestWindow::Picture Frame(const std::vector<std::pair<float, std::string>>& text
 TEST(GlyphsAheadPicture, TextsLookTheSameWhetherTheirGlyphsWereDrawnAheadOrNot) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
     TestAssets::Use();
-    const std::string file =
-        (std::filesystem::temp_directory_path() / ("torminaz-glyphs-" + std::to_string(getpid()) + ".png")).string();
-    const TestWindow::Picture plain = Frame({}, file);
-    const TestWindow::Picture ahead = Frame({{96.0f, kLogo}, {24.0f, kLine}, {36.0f, "その他"}}, file);
+    const TestWindow::Picture plain = Frame({});
+    const TestWindow::Picture ahead = Frame({{96.0f, kLogo}, {24.0f, kLine}, {36.0f, "その他"}});
     ASSERT_EQ(plain.w, 1280);
     ASSERT_EQ(ahead.w, 1280);
     ASSERT_EQ(plain.h, ahead.h);

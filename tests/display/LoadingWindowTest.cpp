@@ -35,7 +35,6 @@ TEST(LoadingWindow, FirstFrameShowsTheLoadingSheetThenTheTitleFollows) {
     ASSERT_TRUE(engine::Settings::Current().LoadFile(std::string(TORMINAZ_CONFIG_DIR) + "/settings.json"));
     const auto data = std::filesystem::temp_directory_path() / ("torminaz-loading-" + std::to_string(getpid()));
     engine::Platform::SetPersistentDataPath(data);
-    const std::string file = (data.parent_path() / ("torminaz-loading-" + std::to_string(getpid()) + ".png")).string();
 
     TestWindow::Picture sheet, title;
     std::string sceneOfFirstFrame;
@@ -51,11 +50,11 @@ TEST(LoadingWindow, FirstFrameShowsTheLoadingSheetThenTheTitleFollows) {
         engine::MainLoop loop(scenes, *backend);
         loop.Run(1);
         sceneOfFirstFrame = scenes.ActiveScene()->Name();
-        sheet = TestWindow::Capture(file);
+        sheet = TestWindow::Capture();
         for (int i = 0; i < 20 && scenes.ActiveScene()->Name() != "TitleScene"; ++i) loop.Run(1);
         ASSERT_EQ(scenes.ActiveScene()->Name(), "TitleScene");
         loop.Run(1);
-        title = TestWindow::Capture(file);
+        title = TestWindow::Capture();
     }
     engine::Platform::SetPersistentDataPath({});
     engine::Settings::Current() = saved;

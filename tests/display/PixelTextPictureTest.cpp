@@ -5,11 +5,8 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/core/MainLoop.h"
 #include "engine/core/Scene.h"
@@ -69,8 +66,6 @@ int LitAreas(const TestWindow::Picture& pic, int x0, int y0, int x1, int y1) {
 TEST(PixelTextPicture, VoicedMarksStandApartFromTheirKanaBetweenGridMultiples) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
     TestAssets::Use();
-    const std::string file =
-        (std::filesystem::temp_directory_path() / ("torminaz-kana-" + std::to_string(getpid()) + ".png")).string();
     TestWindow::Picture pic;
     {
         auto backend = TestWindow::Open("kana");
@@ -90,7 +85,7 @@ TEST(PixelTextPicture, VoicedMarksStandApartFromTheirKanaBetweenGridMultiples) {
         ASSERT_TRUE(scenes.LoadScene("Kana"));
         engine::RenderDevice::Current().KeepFrames(true);
         engine::MainLoop(scenes, *backend).Run(2);
-        pic = TestWindow::Capture(file);
+        pic = TestWindow::Capture();
     }
     ASSERT_EQ(pic.w, 1280);
     ASSERT_EQ(pic.h, 720);

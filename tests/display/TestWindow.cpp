@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <utility>
 
+#include <unistd.h>
+
 #include "app/InterfaceFont.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/RenderDevice.h"
@@ -38,7 +40,10 @@ TestWindow::Picture TestWindow::Read(const std::string& file) {
     return {texture.width, texture.height, std::move(texture.pixels)};
 }
 
-TestWindow::Picture TestWindow::Capture(const std::string& file) {
+TestWindow::Picture TestWindow::Capture() {
+    // Tests that run at once run in processes of their own.
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("torminaz-frame-" + std::to_string(getpid()) + ".png")).string();
     if (!engine::RenderDevice::Current().SaveScreenshot(file)) return {};
     Picture pic = Read(file);
     std::filesystem::remove(file);

@@ -35,7 +35,7 @@ public:
     static std::unique_ptr<engine::Backend> Open(const std::string& title);
     // The picture of a PNG file; an empty picture when it cannot be read.
     static Picture Read(const std::string& file);
-    // The frame last drawn, saved to `file`, read back and the file removed; an empty picture
-    // when it cannot be saved or read.
-    static Picture Capture(const std::string& file);
+    // The frame last drawn, saved to a file of the test's own, read back and the file
+    // removed; an empty picture when it cannot be saved or read.
+    static Picture Capture();
 };

@@ -5,10 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/core/MainLoop.h"
 #include "engine/core/Scene.h"
@@ -46,8 +43,6 @@ int Lit(const TestWindow::Picture& pic, int x0, int y0, int x1, int y1) {
 TEST(TextAtlasPicture, ATextStaysTheSameWhileNewGlyphsMakeTheAtlasGrow) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
     TestAssets::Use();
-    const std::string file =
-        (std::filesystem::temp_directory_path() / ("torminaz-atlas-" + std::to_string(getpid()) + ".png")).string();
     TestWindow::Picture before, growing, after;
     {
         auto backend = TestWindow::Open("atlas");
@@ -66,12 +61,12 @@ TEST(TextAtlasPicture, ATextStaysTheSameWhileNewGlyphsMakeTheAtlasGrow) {
         ASSERT_TRUE(scenes.LoadScene("Atlas"));
         engine::RenderDevice::Current().KeepFrames(true);
         engine::MainLoop(scenes, *backend).Run(1);
-        before = TestWindow::Capture(file);
+        before = TestWindow::Capture();
         scenes.FindObject("Canvas/Page")->GetComponent<engine::Text>()->text = Page();
         engine::MainLoop(scenes, *backend).Run(1);
-        growing = TestWindow::Capture(file);
+        growing = TestWindow::Capture();
         engine::MainLoop(scenes, *backend).Run(1);
-        after = TestWindow::Capture(file);
+        after = TestWindow::Capture();
     }
     ASSERT_EQ(before.w, 1280);
     ASSERT_EQ(growing.w, 1280);

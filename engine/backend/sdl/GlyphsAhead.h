@@ -5,10 +5,10 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/backend/sdl/FontAtlas.h"
+#include "engine/backend/sdl/SdlThread.h"
 
 namespace engine {
 
@@ -23,9 +23,6 @@ public:
     // Starts drawing the texts' glyphs. The font library must be started, and nothing else
     // may use it until the atlases are taken (or this is destroyed).
     GlyphsAhead(std::string fontPath, std::vector<Text> texts);
-    ~GlyphsAhead();
-    GlyphsAhead(const GlyphsAhead&) = delete;
-    GlyphsAhead& operator=(const GlyphsAhead&) = delete;
 
     // Waits for the thread and hands over every atlas it made, by pixel size; empty after
     // the first call.
@@ -33,7 +30,7 @@ public:
 
 private:
     Atlases atlases_;
-    std::thread worker_;
+    SdlThread worker_;  // last: waited for before the atlases go
 };
 
 }  // namespace engine

@@ -44,12 +44,7 @@ MixerAudioDevice::MixerAudioDevice(int bufferSamples, bool openNow)
 void MixerAudioDevice::BeginOpening() {
     if (begun_) return;
     begun_ = true;
-    opener_ = std::thread([this, bufferSamples = openingBuffer_] {
-        OpenOutput(bufferSamples);
-        // SDL frees the per-thread data (its error text) only of threads it made itself.
-        SDL_TLSCleanup();
-        openerDone_.store(true, std::memory_order_release);
-    });
+    opener_.Start([this, bufferSamples = openingBuffer_] { OpenOutput(bufferSamples); });
 }
 
 void MixerAudioDevice::OpenOutput(int bufferSamples) {
@@ -70,8 +65,7 @@ void MixerAudioDevice::OpenOutput(int bufferSamples) {
 }
 
 bool MixerAudioDevice::Join() {
-    if (!opener_.joinable()) return false;
-    opener_.join();
+    if (!opener_.Wait()) return false;
     if (!failure_.empty()) Log::Warning(failure_);
     ReportLibraryMessages();
     return true;
@@ -88,7 +82,7 @@ void MixerAudioDevice::Settle() {
 }
 
 bool MixerAudioDevice::Ready() {
-    if (!begun_ || (opener_.joinable() && !openerDone_.load(std::memory_order_acquire))) return false;
+    if (!begun_ || !opener_.Done()) return false;
     Settle();
     return true;
 }

@@ -8,14 +8,13 @@
 // once the output is open (those stopped before are not), a reset is done then, and a clip
 // to prepare is left to its first play. Ok() and StreamingVoice() wait for the opening.
 #pragma once
-#include <atomic>
 #include <deque>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/backend/sdl/SdlThread.h"
 
 struct _Mix_Music;
 struct Mix_Chunk;
@@ -108,8 +107,7 @@ private:
 
     int openingBuffer_;  // the buffer the output opens with
     bool begun_ = false;
-    std::thread opener_;
-    std::atomic<bool> openerDone_{false};
+    SdlThread opener_;
     std::vector<Pending> pending_;
     int pendingBuffer_ = 0;  // the buffer a reset asked for while the output was opening
     const MixerLibrary* mix_ = nullptr;  // the mixer's functions, once the opening thread found them

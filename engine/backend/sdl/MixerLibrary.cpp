@@ -1,18 +1,8 @@
 #include "engine/backend/sdl/MixerLibrary.h"
 
-#include <mutex>
 #include <string>
 
-#include "engine/platform/SharedLibrary.h"
-
 namespace engine {
-namespace {
-
-std::once_flag g_opened;
-MixerLibrary g_library;
-std::string g_failure;  // why the library cannot be used; empty once it is open
-
-}  // namespace
 
 std::string MixerLibrary::Open() {
     SharedLibrary library;
@@ -27,16 +17,6 @@ std::string MixerLibrary::Open() {
         library.Find("Mix_HaltMusic", HaltMusic) && library.Find("Mix_Playing", Playing) &&
         library.Find("Mix_Volume", Volume) && library.Find("Mix_VolumeMusic", VolumeMusic);
     return found ? "" : library.Failure();
-}
-
-const MixerLibrary* MixerLibrary::Get() {
-    std::call_once(g_opened, [] { g_failure = g_library.Open(); });
-    return g_failure.empty() ? &g_library : nullptr;
-}
-
-const std::string& MixerLibrary::Failure() {
-    Get();
-    return g_failure;
 }
 
 }  // namespace engine

@@ -6,16 +6,13 @@
 
 #include <string>
 
+#include "engine/platform/SharedLibrary.h"
+
 namespace engine {
 
-class MixerLibrary {
+// MixerLibrary::Get() opens it on the first call.
+class MixerLibrary : public OpenedOnce<MixerLibrary> {
 public:
-    // The library, opened by the first call (a call meanwhile waits for it); null when it
-    // cannot be opened or lacks a function.
-    static const MixerLibrary* Get();
-    // Why Get() gives null, in the dynamic loader's words; empty when it does not.
-    static const std::string& Failure();
-
     decltype(&Mix_Init) Init = nullptr;
     decltype(&Mix_Quit) Quit = nullptr;
     decltype(&Mix_OpenAudio) OpenAudio = nullptr;
@@ -35,6 +32,7 @@ public:
     decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
 
 private:
+    friend class OpenedOnce<MixerLibrary>;
     // Opens the library and finds every function; why it failed, or empty.
     std::string Open();
 };

@@ -2,29 +2,21 @@
 
 #include <utility>
 
-#include <SDL2/SDL_thread.h>
-
 namespace engine {
 
 PicturesAhead::PicturesAhead(std::vector<std::filesystem::path> files, Decode decode) {
     for (auto& file : files) entries_.push_back({std::move(file), {}, false, false});
-    // The thread alone touches the entries until it is joined.
-    worker_ = std::thread([this, decode = std::move(decode)] {
+    // The thread alone touches the entries until it is waited for.
+    worker_.Start([this, decode = std::move(decode)] {
         for (Entry& e : entries_) e.ok = decode(e.file, e.picture);
-        // SDL frees the per-thread data (its error text) only of threads it made itself.
-        SDL_TLSCleanup();
     });
-}
-
-PicturesAhead::~PicturesAhead() {
-    if (worker_.joinable()) worker_.join();
 }
 
 bool PicturesAhead::Take(const std::filesystem::path& file, Texture& out) {
     // The list of files stays as it was made; only what was decoded waits for the thread.
     for (Entry& e : entries_) {
         if (e.taken || e.file != file) continue;
-        if (worker_.joinable()) worker_.join();
+        worker_.Wait();
         if (!e.ok) return false;
         e.taken = true;
         out.width = e.picture.width;

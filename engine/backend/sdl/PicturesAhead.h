@@ -4,9 +4,9 @@
 #pragma once
 #include <filesystem>
 #include <functional>
-#include <thread>
 #include <vector>
 
+#include "engine/backend/sdl/SdlThread.h"
 #include "engine/res/Texture.h"
 
 namespace engine {
@@ -18,9 +18,6 @@ public:
     // Starts decoding the files, in order, with `decode` (which must be safe to call from
     // another thread).
     PicturesAhead(std::vector<std::filesystem::path> files, Decode decode);
-    ~PicturesAhead();
-    PicturesAhead(const PicturesAhead&) = delete;
-    PicturesAhead& operator=(const PicturesAhead&) = delete;
 
     // Hands over the file's picture, waiting for the decoding when it still runs; false when
     // the file was not among them or could not be decoded (it is then decoded as usual).
@@ -35,7 +32,7 @@ private:
         bool taken = false;
     };
     std::vector<Entry> entries_;
-    std::thread worker_;
+    SdlThread worker_;  // last: waited for before the entries go
 };
 
 }  // namespace engine
