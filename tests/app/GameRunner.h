@@ -275,6 +275,18 @@ inline std::string Walk(const std::vector<std::pair<int, int>>& way, int facing)
     return s;
 }
 
+// The way's last step onto a facility or a box: its window comes up instead of walking, and
+// the script waits for that control and then `settle` frames more.
+inline std::string Onto(const std::vector<std::pair<int, int>>& way, int facing, const char* control,
+                        int settle = 20) {
+    std::string s = Walk(way, facing);
+    s.append("waitfor ").append(control).append(" 120\nwait ").append(std::to_string(settle)).append("\n");
+    return s;
+}
+
+// From the home base's start, where every return to it begins, onto the mechanic's workshop.
+inline const std::vector<std::pair<int, int>> kToWorkshop = {{8, 2}, {7, 2}, {6, 2}, {6, 3}, {6, 4}};
+
 // From the title out of the home base (north to the entrance, the answer, the return-code
 // event tapped away) until the party walks on floor 1.
 inline std::string HomeToFloorOne() {
@@ -348,6 +360,15 @@ inline ::testing::AssertionResult RunsCleanly(const fs::path& folder, const fs::
             return ::testing::AssertionFailure() << "it logged a " << level << ":\n" << log;
     }
     return ::testing::AssertionSuccess();
+}
+
+// Writes a road's script under `name` into `root`, keeps it for replay under that name, and
+// runs it cleanly (see RunsCleanly) in the data folder `run`.
+inline ::testing::AssertionResult PlaysCleanly(const fs::path& run, const fs::path& root, const std::string& name,
+                                               const std::string& script, const fs::path& settings = {}) {
+    Write(root / name, script);
+    KeepForReplay(root / name, name);
+    return RunsCleanly(run, root / name, settings);
 }
 
 }  // namespace gamerun
