@@ -54,12 +54,6 @@ std::string Trade(int i, const char* act) {
     return Row(i) + "press " + act + "\nwaitfor 本当に 60\npress はい\nwait 10\n";
 }
 
-std::string Repeat(const std::string& line, int times) {
-    std::string s;
-    for (int i = 0; i < times; ++i) s += line;
-    return s;
-}
-
 const std::vector<Cell> kToShop = {{8, 2}, {7, 2}, {6, 2}, {6, 1}, {6, 0}};
 
 }  // namespace

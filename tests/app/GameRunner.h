@@ -222,6 +222,16 @@ inline bool RunGameKilledWhen(const fs::path& folder, const fs::path& script, co
 
 inline void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
 
+// The script lines `times` over.
+inline std::string Repeat(const std::string& lines, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += lines;
+    return s;
+}
+
+// Taps in the middle of the screen, 12 frames apart: through a story or an event's talk.
+inline std::string Taps(int times) { return Repeat("click 480 270\nwait 12\n", times); }
+
 // Through the title: its version check fails offline and leaves the panel's OK; then the
 // start and the warning's OK.
 inline std::string ThroughTitle() {
@@ -232,16 +242,13 @@ inline std::string ThroughTitle() {
 // it), until the dungeon's tutorial speaks.
 inline std::string ThroughOpening() {
     std::string s = "waitfor ルメは厄神 600\n";
-    for (int i = 0; i < 40; ++i) s += "click 480 270\nwait 12\n";
-    return s + "waitfor ようこそ 900\n";
+    return s.append(Taps(40)).append("waitfor ようこそ 900\n");
 }
 
 // Through the title (and on a new game the opening) into the scene, the tutorial tapped away;
 // the scene may still ask or show something before the party walks.
 inline std::string EnterScene(bool newGame = false) {
-    std::string s = ThroughTitle() + (newGame ? ThroughOpening() : std::string()) + "wait 30\n";
-    for (int i = 0; i < 60; ++i) s += "click 480 270\nwait 12\n";
-    return s;
+    return ThroughTitle() + (newGame ? ThroughOpening() : std::string()) + "wait 30\n" + Taps(60);
 }
 
 // The start of every run: through the title (and on a new game the opening) into the scene
@@ -292,7 +299,7 @@ inline const std::vector<std::pair<int, int>> kToWorkshop = {{8, 2}, {7, 2}, {6,
 inline std::string HomeToFloorOne() {
     std::string s = Enter(true) + Walk({{8, 2}, {7, 2}, {6, 2}, {5, 2}, {4, 2}, {3, 2}, {2, 2}, {1, 2}, {0, 2}}, 1);
     s += "waitfor 出発\npress 出発\nwait 30\n";
-    for (int i = 0; i < 40; ++i) s += "click 480 270\nwait 12\n";
+    s += Taps(40);
     return s + "waitfor 1F 900\n" + kWalking;
 }
 

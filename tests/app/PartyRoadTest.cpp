@@ -34,14 +34,8 @@ ItemInstance Piece(const char* id, int upgrade, int slots, std::initializer_list
     return item;
 }
 
-std::string Repeat(const std::string& line, int times) {
-    std::string s;
-    for (int i = 0; i < times; ++i) s += line;
-    return s;
-}
-
 // The first battle's story, tapped away.
-const std::string kStory = Repeat("click 480 270\nwait 12\n", 40);
+const std::string kStory = Taps(40);
 
 }  // namespace
 
