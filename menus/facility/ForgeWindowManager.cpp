@@ -6,22 +6,8 @@
 #include "core/player/PlayerState.h"
 #include "core/services/SoundManager.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "menus/facility/ForgeRules.h"
 #include "menus/hub/MenusManager.h"
-#include "menus/kit/Bt_default.h"
-
-namespace {
-
-void SetText(engine::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void Enable(Bt_default* button, bool enabled) {
-    if (button) button->SetUsable(enabled);
-}
-
-}  // namespace
 
 void ForgeWindowManager::OnCreate() {
     core.Create(*this);
@@ -64,10 +50,10 @@ void ForgeWindowManager::SetIdLink_base(ItemInstance* item) {
 void ForgeWindowManager::SetIdLink_material(ItemInstance* item) { materialItem = item; }
 
 void ForgeWindowManager::DrawUpdate_Main() {
-    SetText(text_base_name, "");
-    SetText(text_material_name, "");
-    SetText(text_result_name, "");
-    SetText(text_result_money, "");
+    WindowCore::ShowText(text_base_name, "");
+    WindowCore::ShowText(text_material_name, "");
+    WindowCore::ShowText(text_result_name, "");
+    WindowCore::ShowText(text_result_money, "");
     if (!core.menus) return;
     const PlayerState& player = core.menus->Player();
     const bool both = baseItem && materialItem;
@@ -75,18 +61,18 @@ void ForgeWindowManager::DrawUpdate_Main() {
     const int cost = both ? ForgeRules::CalcForgeCost(*baseItem, *materialItem, player.IsHome()) : 0;
     const bool ticket = player.IsHaveThatItem(ForgeRules::kTicket);
     const ForgeRules::Controls c = ForgeRules::EnabledControls(baseItem != nullptr, both, money, cost, ticket);
-    Enable(bt_base_set, c.baseSet);
-    Enable(bt_base_release, c.baseRelease);
-    Enable(bt_material_set, c.materialSet);
-    Enable(bt_material_release, c.materialRelease);
-    Enable(bt_moneyStart, c.moneyStart);
-    Enable(bt_chicketStart, c.chicketStart);
+    WindowCore::SetUsable(bt_base_set, c.baseSet);
+    WindowCore::SetUsable(bt_base_release, c.baseRelease);
+    WindowCore::SetUsable(bt_material_set, c.materialSet);
+    WindowCore::SetUsable(bt_material_release, c.materialRelease);
+    WindowCore::SetUsable(bt_moneyStart, c.moneyStart);
+    WindowCore::SetUsable(bt_chicketStart, c.chicketStart);
     if (!baseItem) return;
-    SetText(text_base_name, baseItem->ShortName());
+    WindowCore::ShowText(text_base_name, baseItem->ShortName());
     if (!materialItem) return;
-    SetText(text_material_name, materialItem->ShortName());
-    SetText(text_result_name, ForgeRules::PreviewName(*baseItem, *materialItem));
-    SetText(text_result_money, ForgeRules::CostLine(cost, money));
+    WindowCore::ShowText(text_material_name, materialItem->ShortName());
+    WindowCore::ShowText(text_result_name, ForgeRules::PreviewName(*baseItem, *materialItem));
+    WindowCore::ShowText(text_result_money, ForgeRules::CostLine(cost, money));
 }
 
 void ForgeWindowManager::ActRelease_Base() {

@@ -74,6 +74,4 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
-
-private:
 };

@@ -14,22 +14,8 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "menus/facility/VekkelRules.h"
 #include "menus/hub/MenusManager.h"
-#include "menus/kit/Bt_default.h"
-
-namespace {
-
-void Show(engine::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void Usable(Bt_default* button, bool usable) {
-    if (button) button->SetUsable(usable);
-}
-
-}  // namespace
 
 void VekkelConnectWindowManager::OnCreate() { core.Create(*this); }
 
@@ -67,8 +53,8 @@ void VekkelConnectWindowManager::Open_Update_Vekkelkuji() {
     ShowSheet(sheet_vekkelKuji);
     if (core.menus) {
         const VekkelRules::Offer offer = VekkelRules::Lottery(core.menus->Player());
-        Usable(bt_vk_ok, offer.enabled);
-        Show(text_vk_main, offer.text);
+        WindowCore::SetUsable(bt_vk_ok, offer.enabled);
+        WindowCore::ShowText(text_vk_main, offer.text);
     }
     SoundManager::Effect("pi");
 }
@@ -93,8 +79,8 @@ void VekkelConnectWindowManager::Open_Update_WareExtend() {
     ShowSheet(sheet_wareExtend);
     if (core.menus) {
         const VekkelRules::Offer offer = VekkelRules::Extension(core.menus->Player());
-        Usable(bt_we_ok, offer.enabled);
-        Show(text_we_main, offer.text);
+        WindowCore::SetUsable(bt_we_ok, offer.enabled);
+        WindowCore::ShowText(text_we_main, offer.text);
     }
     SoundManager::Effect("pi");
 }
@@ -114,7 +100,7 @@ void VekkelConnectWindowManager::Close_WareExtend() { BackToMain(sheet_wareExten
 
 void VekkelConnectWindowManager::Open_Update_Record() {
     ShowSheet(sheet_Record);
-    if (core.menus) Show(text_record, VekkelRules::RecordText(core.menus->Player().record));
+    if (core.menus) WindowCore::ShowText(text_record, VekkelRules::RecordText(core.menus->Player().record));
     SoundManager::Effect("pi");
 }
 

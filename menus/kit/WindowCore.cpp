@@ -1,6 +1,8 @@
 #include "menus/kit/WindowCore.h"
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "menus/kit/Bt_default.h"
 #include "menus/hub/MenusManager.h"
 
 void WindowCore::Create(engine::Component& window) {
@@ -18,6 +20,14 @@ void WindowCore::CreateWithoutHub(engine::Component& window) {
 
 void WindowCore::PlaceSheet(engine::RectTransform* sheet, glm::vec2 at) {
     if (sheet) sheet->SetLocalPosition(at);
+}
+
+void WindowCore::ShowText(engine::Text* text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+void WindowCore::SetUsable(Bt_default* button, bool usable) {
+    if (button) button->SetUsable(usable);
 }
 
 void WindowCore::Place(glm::vec2 at) { PlaceSheet(rect, at); }

@@ -6,12 +6,16 @@
 #pragma once
 #include <glm/vec2.hpp>
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
 class RectTransform;
+class Text;
 }  // namespace engine
+class Bt_default;
 class MenusManager;
 
 class WindowCore {
@@ -51,6 +55,10 @@ public:
     // Moves a sheet of a window (none is left alone) to a local position, as the window itself
     // is moved between (0, 0) and (0, -600).
     static void PlaceSheet(engine::RectTransform* sheet, glm::vec2 at);
+    // Writes a text of a window, and makes a button usable or greys it out (Bt_default's
+    // SetUsable); a part the window was built without (none) is left alone.
+    static void ShowText(engine::Text* text, const std::string& value);
+    static void SetUsable(Bt_default* button, bool usable);
 
     // The component of that type on the object's direct parent; none when the parent has
     // none, whatever the object itself or objects further up hold.

@@ -3,25 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "GameRunner.h"
 
 using namespace gamerun;
-
-namespace {
-
-using Cell = std::pair<int, int>;
-
-const std::vector<Cell> kToWorkshop = {{8, 2}, {7, 2}, {6, 2}, {6, 3}, {6, 4}};
-
-// From the home base's start, where every return to it begins, onto the workshop's cell.
-std::string ToTheWorkshop(const char* control) {
-    return Walk(kToWorkshop, 1) + "waitfor " + control + " 120\nwait 20\n";
-}
-
-}  // namespace
 
 TEST(BooksRoad, TheEncyclopediaAndTheHowtoPagesOpenFromTheWorkshopAndLeadBackHome) {
     SaveReader reader;
@@ -34,7 +19,7 @@ TEST(BooksRoad, TheEncyclopediaAndTheHowtoPagesOpenFromTheWorkshopAndLeadBackHom
     KeepForReplay(run, "books-road");
 
     std::string s = Enter();
-    s += ToTheWorkshop("bt_zukan");
+    s += Onto(kToWorkshop, 1, "bt_zukan");
     // The encyclopedia: the enemy book, the defeated one chosen, back twice.
     s += "press bt_zukan\nwaitfor bt_enemy 900\nwait 30\nshot books-road-zukan.png\n";
     s += "press bt_enemy\nwaitfor bt_one0 120\nwait 30\nexpect 001：バグまる\nexpect 002：？？？？？？\n";
@@ -44,14 +29,12 @@ TEST(BooksRoad, TheEncyclopediaAndTheHowtoPagesOpenFromTheWorkshopAndLeadBackHom
     s += "press bt_back\nwaitfor bt_enemy 120\nwait 30\npress bt_back\n" + std::string(kWalking);
     s += "wait 30\nshot books-road-home-again.png\n";
     // The how-to pages: the dungeon's topic, its first entry, back twice.
-    s += ToTheWorkshop("bt_howto");
+    s += Onto(kToWorkshop, 1, "bt_howto");
     s += "press bt_howto\nwaitfor bt_category0 900\nwait 30\nshot books-road-howto.png\n";
     s += "press bt_category5\nwaitfor bt_row0 120\nwait 30\npress bt_row0\nwait 30\nexpect 【\nshot books-road-howto-page.png\n";
     s += "press bt_back\nwaitfor bt_category0 120\nwait 30\npress bt_back\n" + std::string(kWalking);
     s += QuitFromSettings();
-    Write(root / "books-road.txt", s);
-    KeepForReplay(root / "books-road.txt", "books-road.txt");
-    ASSERT_TRUE(RunsCleanly(run, root / "books-road.txt"));
+    ASSERT_TRUE(PlaysCleanly(run, root, "books-road.txt", s));
 
     ASSERT_TRUE(reader.Look(run, [](const PlayerState& state) {
         EXPECT_EQ(state.zc.GetDefeats("bugmaru"), 2);

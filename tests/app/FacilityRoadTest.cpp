@@ -54,17 +54,6 @@ std::string Trade(int i, const char* act) {
     return Row(i) + "press " + act + "\nwaitfor 本当に 60\npress はい\nwait 10\n";
 }
 
-// The way's last step onto a facility: its window comes up instead of walking.
-std::string Onto(const std::vector<Cell>& way, int facing, const char* control) {
-    return Walk(way, facing) + "waitfor " + control + " 120\nwait 20\n";
-}
-
-std::string Repeat(const std::string& line, int times) {
-    std::string s;
-    for (int i = 0; i < times; ++i) s += line;
-    return s;
-}
-
 const std::vector<Cell> kToShop = {{8, 2}, {7, 2}, {6, 2}, {6, 1}, {6, 0}};
 
 }  // namespace
@@ -104,9 +93,7 @@ TEST(FacilityRoad, TradesAtTheShopForgeBankAndWarehouseLeaveTheirSums) {
     s += "waitfor bt_main_withdraw 60\npress bt_main_withdraw\nwaitfor 倉庫 60\n" + Row(0);
     s += "shot trades-road-stored.png\npress bt_act0\nwait 10\npress 閉じる\nwaitfor bt_main_cancel 60\n";
     s += "press bt_main_cancel\n" + std::string(kWalking) + QuitFromSettings();
-    Write(root / "trades-road.txt", s);
-    KeepForReplay(root / "trades-road.txt", "trades-road.txt");
-    ASSERT_TRUE(RunsCleanly(run, root / "trades-road.txt"));
+    ASSERT_TRUE(PlaysCleanly(run, root, "trades-road.txt", s));
 
     const std::optional<Holdings> after = reader.Read(run);
     ASSERT_TRUE(after);

@@ -222,6 +222,16 @@ inline bool RunGameKilledWhen(const fs::path& folder, const fs::path& script, co
 
 inline void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
 
+// The script lines `times` over.
+inline std::string Repeat(const std::string& lines, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += lines;
+    return s;
+}
+
+// Taps in the middle of the screen, 12 frames apart: through a story or an event's talk.
+inline std::string Taps(int times) { return Repeat("click 480 270\nwait 12\n", times); }
+
 // Through the title: its version check fails offline and leaves the panel's OK; then the
 // start and the warning's OK.
 inline std::string ThroughTitle() {
@@ -232,16 +242,13 @@ inline std::string ThroughTitle() {
 // it), until the dungeon's tutorial speaks.
 inline std::string ThroughOpening() {
     std::string s = "waitfor ルメは厄神 600\n";
-    for (int i = 0; i < 40; ++i) s += "click 480 270\nwait 12\n";
-    return s + "waitfor ようこそ 900\n";
+    return s.append(Taps(40)).append("waitfor ようこそ 900\n");
 }
 
 // Through the title (and on a new game the opening) into the scene, the tutorial tapped away;
 // the scene may still ask or show something before the party walks.
 inline std::string EnterScene(bool newGame = false) {
-    std::string s = ThroughTitle() + (newGame ? ThroughOpening() : std::string()) + "wait 30\n";
-    for (int i = 0; i < 60; ++i) s += "click 480 270\nwait 12\n";
-    return s;
+    return ThroughTitle() + (newGame ? ThroughOpening() : std::string()) + "wait 30\n" + Taps(60);
 }
 
 // The start of every run: through the title (and on a new game the opening) into the scene
@@ -275,12 +282,24 @@ inline std::string Walk(const std::vector<std::pair<int, int>>& way, int facing)
     return s;
 }
 
+// The way's last step onto a facility or a box: its window comes up instead of walking, and
+// the script waits for that control and then `settle` frames more.
+inline std::string Onto(const std::vector<std::pair<int, int>>& way, int facing, const char* control,
+                        int settle = 20) {
+    std::string s = Walk(way, facing);
+    s.append("waitfor ").append(control).append(" 120\nwait ").append(std::to_string(settle)).append("\n");
+    return s;
+}
+
+// From the home base's start, where every return to it begins, onto the mechanic's workshop.
+inline const std::vector<std::pair<int, int>> kToWorkshop = {{8, 2}, {7, 2}, {6, 2}, {6, 3}, {6, 4}};
+
 // From the title out of the home base (north to the entrance, the answer, the return-code
 // event tapped away) until the party walks on floor 1.
 inline std::string HomeToFloorOne() {
     std::string s = Enter(true) + Walk({{8, 2}, {7, 2}, {6, 2}, {5, 2}, {4, 2}, {3, 2}, {2, 2}, {1, 2}, {0, 2}}, 1);
     s += "waitfor 出発\npress 出発\nwait 30\n";
-    for (int i = 0; i < 40; ++i) s += "click 480 270\nwait 12\n";
+    s += Taps(40);
     return s + "waitfor 1F 900\n" + kWalking;
 }
 
@@ -348,6 +367,15 @@ inline ::testing::AssertionResult RunsCleanly(const fs::path& folder, const fs::
             return ::testing::AssertionFailure() << "it logged a " << level << ":\n" << log;
     }
     return ::testing::AssertionSuccess();
+}
+
+// Writes a road's script under `name` into `root`, keeps it for replay under that name, and
+// runs it cleanly (see RunsCleanly) in the data folder `run`.
+inline ::testing::AssertionResult PlaysCleanly(const fs::path& run, const fs::path& root, const std::string& name,
+                                               const std::string& script, const fs::path& settings = {}) {
+    Write(root / name, script);
+    KeepForReplay(root / name, name);
+    return RunsCleanly(run, root / name, settings);
 }
 
 }  // namespace gamerun

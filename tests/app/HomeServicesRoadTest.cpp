@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "GameRunner.h"
 #include "core/player/ItemInstance.h"
@@ -16,8 +14,6 @@
 using namespace gamerun;
 
 namespace {
-
-using Cell = std::pair<int, int>;
 
 constexpr int kStartMoney = 3000;
 constexpr int kFirstExtension = 1000;
@@ -30,13 +26,6 @@ void Prepare(PlayerState& state) {
     state.record.PlayTime(kPlayTime);
     state.record.ReachMaxFloor(3);
 }
-
-// The way's last step onto a facility: its window comes up instead of walking.
-std::string Onto(const std::vector<Cell>& way, int facing, const char* control) {
-    return Walk(way, facing) + "waitfor " + control + " 120\nwait 20\n";
-}
-
-const std::vector<Cell> kToWorkshop = {{8, 2}, {7, 2}, {6, 2}, {6, 3}, {6, 4}};
 
 bool IsPrize(const std::string& id) {
     return id == "returncode" || id == "ticketcode" || id == "upgrade" || id == "lostrepair";
@@ -78,9 +67,7 @@ TEST(HomeServicesRoad, TheWorkshopAndTheSettingsKeepWhatThePlayerDid) {
     s += "press bt_bgmvol\nwait 30\npress bt_bgmvol\nwait 10\nexpect 無音\nshot services-road-silent.png\nwait 60\n";
     s += "press bt_bgmvol\nwait 60\nshot services-road-volume.png\n";
     s += "press bt_close\nwait 70\n" + QuitFromSettings(true);
-    Write(root / "services-road.txt", s);
-    KeepForReplay(root / "services-road.txt", "services-road.txt");
-    ASSERT_TRUE(RunsCleanly(run, root / "services-road.txt"));
+    ASSERT_TRUE(PlaysCleanly(run, root, "services-road.txt", s));
 
     ASSERT_TRUE(reader.Look(run, [&](const PlayerState& state) {
         int prizes = 0;
@@ -117,9 +104,7 @@ TEST(HomeServicesRoad, OnAndroidTheReviewPromptGreetsThePartyAndLaterPutsItOff) 
     std::string s = EnterScene();
     s += "waitfor bt_cancel 600\nexpect ストアで評価\nshot review-road-prompt.png\npress bt_cancel\n";
     s += std::string(kWalking) + QuitFromSettings();
-    Write(root / "review-road.txt", s);
-    KeepForReplay(root / "review-road.txt", "review-road.txt");
-    ASSERT_TRUE(RunsCleanly(run, root / "review-road.txt", root / "android-settings.json"));
+    ASSERT_TRUE(PlaysCleanly(run, root, "review-road.txt", s, root / "android-settings.json"));
 
     ASSERT_TRUE(reader.Look(run, [](const PlayerState& state) {
         EXPECT_EQ(state.etcdata.reviewCount, 0);

@@ -34,14 +34,8 @@ ItemInstance Piece(const char* id, int upgrade, int slots, std::initializer_list
     return item;
 }
 
-std::string Repeat(const std::string& line, int times) {
-    std::string s;
-    for (int i = 0; i < times; ++i) s += line;
-    return s;
-}
-
 // The first battle's story, tapped away.
-const std::string kStory = Repeat("click 480 270\nwait 12\n", 40);
+const std::string kStory = Taps(40);
 
 }  // namespace
 
@@ -80,9 +74,7 @@ TEST(PartyRoad, StatusSkillsMemoryAndAMemberChangeAtHome) {
     s += "press svm2\nwait 5\npress bt_main_change\nwaitfor bt_mcs_cancel 60\npress bt_pagenext\nwait 5\n";
     s += "expect 豊穣神タルヴェッサ\nshot party-road-roster.png\npress bt_release0\nwaitfor bt_main_cancel 60\nwait 20\n";
     s += "shot party-road-joined.png\npress bt_main_cancel\n" + std::string(kWalking) + QuitFromSettings(true);
-    Write(root / "party-home.txt", s);
-    KeepForReplay(root / "party-home.txt", "party-home.txt");
-    ASSERT_TRUE(RunsCleanly(run, root / "party-home.txt"));
+    ASSERT_TRUE(PlaysCleanly(run, root, "party-home.txt", s));
 
     ASSERT_TRUE(reader.Look(run, [](const PlayerState& state) {
         EXPECT_EQ(state.GetCd()[2].GetCnum(), CharaIds::IndexOf("tarvessa"));
@@ -133,9 +125,7 @@ TEST(PartyRoad, HealingSkillsOutsideAndInsideABattle) {
     s += "waitfor bt_attack 900\npress bt_item\nwaitfor 所持 60\nclick 245 492\nwait 5\nexpect 回転斬り\n";
     s += "press 使う\nwaitfor このアイテムを使いますか 60\npress 使う\nwaitfor Result 900\npress Result\n";
     s += std::string(kWalking) + QuitFromSettings(true);
-    Write(root / "party-floor.txt", s);
-    KeepForReplay(root / "party-floor.txt", "party-floor.txt");
-    ASSERT_TRUE(RunsCleanly(run, root / "party-floor.txt"));
+    ASSERT_TRUE(PlaysCleanly(run, root, "party-floor.txt", s));
 
     ASSERT_TRUE(reader.Look(run, [&](const PlayerState& state) {
         const PartyMember& lead = state.GetCd()[0];

@@ -43,9 +43,6 @@ std::optional<std::pair<Cell, Cell>> TwoCellsAhead(const PlayerState::Grid& grid
     return std::nullopt;
 }
 
-// The way's last step onto a box: the box window's buttons come up instead of walking.
-std::string OntoBox(const std::vector<Cell>& way, int facing) { return Walk(way, facing) + "waitfor bt_open 120\nwait 10\n"; }
-
 }  // namespace
 
 TEST(TreasureRoad, ABoxIsGivenUpTriedAgainAndTrappedAndAnotherOpenedWithTheCodes) {
@@ -82,20 +79,18 @@ TEST(TreasureRoad, ABoxIsGivenUpTriedAgainAndTrappedAndAnotherOpenedWithTheCodes
 
     // Onto the first box and give up; off and on again, and try the lock: it fails.
     std::string script = Enter();
-    script += OntoBox({start, first}, before->facing);
+    script += Onto({start, first}, before->facing, "bt_open", 10);
     script += "shot boxes-road-window.png\npress bt_cancel\nwaitfor 宝箱をあきらめた 60\n";
     script += kWalking;
     script += Walk({first, start}, FacingOf(start, first)) + kWalking;
-    script += OntoBox({start, first}, FacingOf(first, start));
+    script += Onto({start, first}, FacingOf(first, start), "bt_open", 10);
     script += "press bt_open\nwaitfor トラップが発動した 60\nwait 20\nshot boxes-road-trap.png\n";
     script += kWalking;
     // Onto the second box, opened with the codes.
-    script += OntoBox({first, second}, FacingOf(start, first));
+    script += Onto({first, second}, FacingOf(start, first), "bt_open", 10);
     script += "press bt_code\nwaitfor コードを使用し安全に開錠した 60\nwait 10\nshot boxes-road-opened.png\n";
     script += kWalking + QuitFromSettings();
-    Write(root / "boxes-road.txt", script);
-    KeepForReplay(root / "boxes-road.txt", "boxes-road.txt");
-    ASSERT_TRUE(RunsCleanly(run, root / "boxes-road.txt"));
+    ASSERT_TRUE(PlaysCleanly(run, root, "boxes-road.txt", script));
 
     const std::optional<Holdings> after = reader.Read(run);
     ASSERT_TRUE(after);
