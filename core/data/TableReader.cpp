@@ -62,6 +62,20 @@ float TableReader::Row::Real(std::size_t index, std::string_view field) const {
     return value;
 }
 
+std::string TableReader::LineMessage(std::string_view reader, std::string_view source, std::size_t line,
+                                     std::string_view problem) {
+    std::string message(reader);
+    message += ' ';
+    message += source;
+    if (line > 0) {
+        message += ", line ";
+        message += std::to_string(line);
+    }
+    message += ": ";
+    message += problem;
+    return message;
+}
+
 std::string TableReader::InvalidUtf8(std::string_view line) {
     const std::size_t bad = engine::Utf8::FirstInvalid(line);
     if (bad == std::string_view::npos) return {};

@@ -58,6 +58,10 @@ public:
     // Where a line stops being UTF-8 ("invalid UTF-8 at byte 3 of the line (0xFF)"); the empty
     // text for a line that is UTF-8.
     static std::string InvalidUtf8(std::string_view line);
+    // A reader's message about a text: "<reader> <source>, line <line>: <problem>", without
+    // the line for a problem of the whole text (line 0).
+    static std::string LineMessage(std::string_view reader, std::string_view source, std::size_t line,
+                                   std::string_view problem);
     // Decimal integer with an optional sign, within int; false otherwise.
     static bool ParseInt(std::string_view text, int& out);
     // Decimal number with an optional sign and point (no exponent, no words); false otherwise.

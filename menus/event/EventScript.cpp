@@ -6,16 +6,8 @@
 
 namespace {
 
-void Warn(std::string_view source, int line, const std::string& problem) {
-    std::string message = "event script ";
-    message += source;
-    if (line > 0) {
-        message += ", line ";
-        message += std::to_string(line);
-    }
-    message += ": ";
-    message += problem;
-    engine::Log::Warning(message);
+void Warn(std::string_view source, std::size_t line, std::string_view problem) {
+    engine::Log::Warning(TableReader::LineMessage("event script", source, line, problem));
 }
 
 }  // namespace
@@ -39,7 +31,7 @@ std::vector<TextValuePair> EventScript::Read(std::string_view source, std::strin
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (std::string bad = TableReader::InvalidUtf8(lines[i]); !bad.empty()) {
-            Warn(source, static_cast<int>(i) + 1, bad.append("; the script is refused and the event has no pages"));
+            Warn(source, i + 1, bad.append("; the script is refused and the event has no pages"));
             return {};
         }
     }
@@ -49,7 +41,7 @@ std::vector<TextValuePair> EventScript::Read(std::string_view source, std::strin
         const std::string_view line = lines[i];
         const std::size_t comma = line.find(',');
         if (comma == std::string_view::npos) {
-            Warn(source, static_cast<int>(i) + 1, "no comma after the speaker; the line is skipped");
+            Warn(source, i + 1, "no comma after the speaker; the line is skipped");
             continue;
         }
         std::string_view body = line.substr(comma + 1);

@@ -5,11 +5,10 @@
 #include "core/data/MasterGameData.h"
 #include "core/player/ItemInstance.h"
 #include "core/player/PlayerState.h"
-#include "core/services/FadeController.h"
+#include "core/services/SceneExit.h"
 #include "core/services/SoundManager.h"
 #include "dungeon/walking/SCmng_dungeon.h"
 #include "engine/core/Random.h"
-#include "engine/core/Ref.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/res/Resources.h"
@@ -124,14 +123,7 @@ void VekkelConnectWindowManager::Open_Zukan() { Leave(&VekkelConnectWindowManage
 void VekkelConnectWindowManager::Leave(void (VekkelConnectWindowManager::*atEnd)()) {
     if (GetState() != VekkelConnectWindowState::MAIN) return;
     core.state = static_cast<int>(VekkelConnectWindowState::MOVE);
-    engine::Ref<VekkelConnectWindowManager> self(*this);
-    auto arrive = [self, atEnd] {
-        if (self) ((*self).*atEnd)();
-    };
-    if (FadeController* fade = FadeController::Find())
-        fade->SceneChangeFade(arrive, engine::Color::Black(), kLeaveFadeSeconds);
-    else arrive();
-    if (SoundManager* sound = SoundManager::Find()) sound->FadeOutBGM(kLeaveMusicFade);
+    SceneExit::Begin(*this, atEnd, kLeaveFadeSeconds, kLeaveMusicFade);
     SoundManager::Effect("pi");
 }
 

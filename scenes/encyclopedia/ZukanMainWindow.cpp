@@ -1,10 +1,9 @@
 #include "scenes/encyclopedia/ZukanMainWindow.h"
 
 #include "core/data/MasterGameData.h"
-#include "core/services/FadeController.h"
+#include "core/services/SceneExit.h"
 #include "core/services/SoundManager.h"
 #include "core/services/StateLog.h"
-#include "engine/core/Ref.h"
 #include "engine/res/Resources.h"
 #include "scenes/encyclopedia/ZukanSceneManager.h"
 #include "scenes/encyclopedia/Zukan_EnemyWindow.h"
@@ -33,15 +32,7 @@ void ZukanMainWindow::OpenList(UISheetBaseClass* list) {
 void ZukanMainWindow::ActBt_Back() {
     if (mainState != ZukanMainWindowState::MAIN) return;
     SetState(ZukanMainWindowState::MOVE);
-    engine::Ref<ZukanMainWindow> self(*this);
-    auto leave = [self] {
-        if (self) self->BackToDungeon();
-    };
-    if (FadeController* fade = FadeController::Find())
-        fade->SceneChangeFade(leave, engine::Color::Black(), kFadeSeconds);
-    else
-        leave();
-    if (SoundManager* sound = SoundManager::Find()) sound->FadeOutBGM(kMusicFadeOut);
+    SceneExit::Begin(*this, &ZukanMainWindow::BackToDungeon, kFadeSeconds, kMusicFadeOut);
     SoundManager::Effect("cancel");
 }
 

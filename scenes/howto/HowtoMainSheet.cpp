@@ -1,10 +1,9 @@
 #include "scenes/howto/HowtoMainSheet.h"
 
 #include "core/data/MasterGameData.h"
-#include "core/services/FadeController.h"
+#include "core/services/SceneExit.h"
 #include "core/services/SoundManager.h"
 #include "core/services/StateLog.h"
-#include "engine/core/Ref.h"
 #include "engine/res/Resources.h"
 #include "menus/kit/Bt_default.h"
 #include "scenes/howto/HowtoCategory.h"
@@ -33,15 +32,7 @@ void HowtoMainSheet::ActBt_Category(int i) {
 void HowtoMainSheet::ActBt_Back() {
     if (mainState != HowtoMainState::MAIN) return;
     SetState(HowtoMainState::MOVE);
-    engine::Ref<HowtoMainSheet> self(*this);
-    auto done = [self] {
-        if (self) self->OnBackFadeDone();
-    };
-    if (FadeController* fade = FadeController::Find())
-        fade->SceneChangeFade(done, engine::Color::Black(), kBackFadeSeconds);
-    else
-        done();
-    if (SoundManager* sound = SoundManager::Find()) sound->FadeOutBGM(kMusicFadeOut);
+    SceneExit::Begin(*this, &HowtoMainSheet::OnBackFadeDone, kBackFadeSeconds, kMusicFadeOut);
     SoundManager::Effect("cancel");
 }
 

@@ -11,13 +11,7 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 void Warn(std::string_view source, std::size_t line, std::string_view problem) {
-    std::string message = "how-to page ";
-    message += source;
-    message += ", line ";
-    message += std::to_string(line);
-    message += ": ";
-    message += problem;
-    engine::Log::Warning(message);
+    engine::Log::Warning(TableReader::LineMessage("how-to page", source, line, problem));
 }
 
 }  // namespace

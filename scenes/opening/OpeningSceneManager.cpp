@@ -5,6 +5,7 @@
 #include "core/player/PlayerState.h"
 #include "core/save/SaveData.h"
 #include "core/services/FadeController.h"
+#include "core/services/SceneExit.h"
 #include "core/services/SoundManager.h"
 #include "core/services/StateLog.h"
 #include "engine/res/Resources.h"
@@ -29,11 +30,7 @@ void OpeningSceneManager::OnUpdate() {
     if (state != OpeningState::MAIN) return;
     if (evwc && !evwc->PlusUpdate()) return;
     SetState(OpeningState::MOVE);
-    if (FadeController* fade = FadeController::Find())
-        fade->SceneChangeFade([this] { OnFadeOutEnd(); }, engine::Color::Black(), kFadeSeconds);
-    else
-        OnFadeOutEnd();
-    if (SoundManager* sound = SoundManager::Find()) sound->FadeOutBGM(kMusicFadeOut);
+    SceneExit::Begin(*this, &OpeningSceneManager::OnFadeOutEnd, kFadeSeconds, kMusicFadeOut);
 }
 
 void OpeningSceneManager::OnFadeOutEnd() {

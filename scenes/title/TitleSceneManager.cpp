@@ -8,7 +8,7 @@
 #include "core/player/PlayerState.h"
 #include "core/save/SaveCipherSetup.h"
 #include "core/save/SaveData.h"
-#include "core/services/FadeController.h"
+#include "core/services/SceneExit.h"
 #include "core/services/SoundManager.h"
 #include "core/services/StateLog.h"
 #include "engine/audio/AudioDevice.h"
@@ -147,16 +147,7 @@ void TitleSceneManager::BTAct_Start() {
 void TitleSceneManager::BTAct_warn() {
     if (state != TitleState::WARN) return;
     SetState(TitleState::MOVE);
-    engine::Ref<TitleSceneManager> self(*this);
-    if (FadeController* fade = FadeController::Find())
-        fade->SceneChangeFade(
-            [self] {
-                if (self) self->GotoMain();
-            },
-            engine::Color::Black(), kChangeFadeSeconds);
-    else
-        GotoMain();
-    if (SoundManager* sound = SoundManager::Find()) sound->FadeOutBGM(kMusicFadeOut);
+    SceneExit::Begin(*this, &TitleSceneManager::GotoMain, kChangeFadeSeconds, kMusicFadeOut);
     SoundManager::Effect("pi");
 }
 
