@@ -1,15 +1,13 @@
 #include "core/data/DataTableError.h"
 
-namespace {
-std::string Compose(const std::string& table, int line, const std::string& rule) {
-    std::string text = "data table " + table;
-    if (line > 0) text += ", line " + std::to_string(line);
-    return text + ": " + rule;
-}
-}  // namespace
+#include "core/data/TableReader.h"
 
 DataTableError::DataTableError(std::string table, int line, std::string rule)
-    : std::runtime_error(Compose(table, line, rule)), table_(std::move(table)), line_(line), rule_(std::move(rule)) {}
+    : std::runtime_error(
+          TableReader::LineMessage("data table", table, line > 0 ? static_cast<std::size_t>(line) : 0, rule)),
+      table_(std::move(table)),
+      line_(line),
+      rule_(std::move(rule)) {}
 
 std::string DataTableError::Quoted(std::string_view text) {
     std::string out;
