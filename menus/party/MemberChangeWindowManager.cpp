@@ -14,10 +14,6 @@
 
 namespace {
 
-void Enable(Bt_default* button, bool enabled) {
-    if (button) button->SetUsable(enabled);
-}
-
 void Caption(Bt_default* button, const std::string& text) {
     if (button) button->SetText(text);
 }
@@ -111,9 +107,9 @@ void MemberChangeWindowManager::DrawUpdate_Main() {
     const PlayerState* player = Player();
     const MemberRoster::MainButtons b =
         player ? MemberRoster::MainSheet(player->GetCd(), selNum) : MemberRoster::MainButtons{};
-    Enable(bt_main_change, b.change);
+    WindowCore::SetUsable(bt_main_change, b.change);
     Caption(bt_main_change, b.changeCaption);
-    Enable(bt_main_release, b.release);
+    WindowCore::SetUsable(bt_main_release, b.release);
     if (core.menus) core.menus->HighlightOnly(selNum);
 }
 
@@ -143,8 +139,8 @@ void MemberChangeWindowManager::DrawUpdate_select() {
         if (cPanel[i]) cPanel[i]->SetActive(row.on);
         if (!row.on) continue;
         if (text_cdetail[i]) text_cdetail[i]->text = row.text;
-        Enable(bt_skill[i], row.skill);
-        Enable(bt_release[i], row.join);
+        WindowCore::SetUsable(bt_skill[i], row.skill);
+        WindowCore::SetUsable(bt_release[i], row.join);
         Caption(bt_release[i], row.joinCaption);
     }
     if (text_mcs_info) text_mcs_info->text = MemberRoster::PageLine(page, RosterCount());

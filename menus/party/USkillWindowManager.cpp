@@ -21,10 +21,6 @@ namespace {
 
 constexpr int kSkills = PartyMember::kSkillCount;
 
-void SetText(engine::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-
 void Show(Bt_default* button, bool shown) {
     if (button) button->SetVisible(shown);
 }
@@ -72,7 +68,7 @@ void USkillWindowManager::UpdateUSkillsView(int k) {
     const CharaDef* chara = k == -1 ? (member ? member->GetCharaDef() : nullptr) : GameDataLookup::Current().GetCharaAt(k);
     std::string upper = chara ? chara->GetFullName() : std::string();
     upper += "の固有スキル一覧";
-    SetText(text_upper, upper);
+    WindowCore::ShowText(text_upper, upper);
     const bool inDungeon = player && !player->IsHome();
     for (int i = 0; i < kSkills; ++i) {
         const auto at = static_cast<std::size_t>(i);
@@ -80,12 +76,12 @@ void USkillWindowManager::UpdateUSkillsView(int k) {
         Bt_default* use = bt_uskill_use[at];
         if (use) use->SetText(kUse);
         if (!skill) {
-            SetText(text_uskill_detail[at], "");
+            WindowCore::ShowText(text_uskill_detail[at], "");
             Show(use, false);
             continue;
         }
         const int count = k == -1 ? member->skillPoint[at] : skill->maxPoints;
-        SetText(text_uskill_detail[at], USkillEffects::DetailText(*skill, count));
+        WindowCore::ShowText(text_uskill_detail[at], USkillEffects::DetailText(*skill, count));
         // The roster view is for reading: no use buttons.
         Show(use, k == -1 && USkillEffects::UseShown(*member, *skill, i, onBattle, inDungeon));
     }
@@ -124,7 +120,7 @@ void USkillWindowManager::SetSelNum(int k) {
                 use->SetText(kStop);
                 use->SetVisible(true);
             }
-            SetText(text_upper, kPickAlly);
+            WindowCore::ShowText(text_upper, kPickAlly);
             SoundManager::Effect("pi");
             return;
         case SkillTarget::ALLY_ALL:
