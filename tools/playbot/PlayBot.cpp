@@ -3,6 +3,7 @@
 #include "tools/playbot/PlayBot.h"
 
 #include <cstdio>
+#include <map>
 
 #include "core/player/MasterPlayerData.h"
 #include "core/player/PlayerState.h"
@@ -12,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/script/ScreenReader.h"
+#include "menus/hub/MenusManager.h"
 #include "tools/gamedriver/GameSession.h"
 
 namespace {
@@ -64,7 +66,10 @@ void PlayBot::Act() {
         return;
     }
     if (d && d->Object().ActiveInHierarchy()) {
-        if (PlayerState* p = Player()) TrackBattle(*d, *p);
+        if (PlayerState* p = Player()) {
+            TrackBattle(*d, *p);
+            WatchFinds(*p);
+        }
     }
     if (RunChore()) return;
     // The scene controller takes its records when the scene has started on its floor.
@@ -135,8 +140,9 @@ void PlayBot::Answer(SCmng_dungeon& d) {
     PlayerState* p = Player();
     bool done = false;
     switch (d.state) {
-        case DungeonState::STEPCHECK: done = Press(goingHome_ ? "やめとく" : "降りる"); break;
-        case DungeonState::EXITCHECK: done = Press(goingHome_ ? "拠点に戻る" : "戻らない"); break;
+        // The walk steps on the stairs and an exit only when it means to take them.
+        case DungeonState::STEPCHECK: done = Press("降りる"); break;
+        case DungeonState::EXITCHECK: done = Press("拠点に戻る"); break;
         case DungeonState::GOTODUNGEON: done = Press("出発"); break;
         case DungeonState::TELEPORTERCHECK:
             if (p && p->GetNowFloor() + 1 >= 15) {
@@ -208,6 +214,23 @@ bool PlayBot::TapObject(const engine::SceneObject& element) {
 }
 
 void PlayBot::TapMiddle() { Hands::Tap(kMiddle); }
+
+void PlayBot::WatchFinds(PlayerState& p) {
+    std::map<std::string, int> now;
+    for (int i = 0; i < p.GetMax_bag(); ++i) {
+        const ItemInstance& item = p.GetBag()[static_cast<std::size_t>(i)];
+        if (!item.IsEmpty()) ++now[item.GetId()];
+    }
+    // Only what arrives while no window is open was found: picked up, out of a box, a drop.
+    const MenusManager* hub = Menus();
+    if (hub && hub->state == MenuWindowKind::NONE) {
+        for (const auto& [id, n] : now) {
+            const auto before = bagSeen_.find(id);
+            for (int k = before == bagSeen_.end() ? 0 : before->second; k < n; ++k) log_.ItemFound(id);
+        }
+    }
+    bagSeen_ = std::move(now);
+}
 
 // Stops the run when nothing has changed for a long time, with what was on screen.
 void PlayBot::WatchProgress(SCmng_dungeon* d) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,9 @@ private:
     void TrackBattle(SCmng_dungeon& d, PlayerState& p);
     int PickTarget(const BattleManager& b) const;
     bool BattleEat(BattleManager& b, PlayerState& p);
+    bool BattleSkill(SCmng_dungeon& d, BattleManager& b, PlayerState& p, int living, int enemyHp);
+    // Counts what came into the bag since the last look, outside the shop.
+    void WatchFinds(PlayerState& p);
 
     // ---- PlayBotHome.cpp ----
     static int EquipWorth(const ItemInstance& item);
@@ -103,6 +107,13 @@ private:
     void QueueItemAct(int slot, std::string action, int member);
     bool TapBagRow(int slot);
     bool QueueFieldCareIfNeeded(SCmng_dungeon& d, PlayerState& p);
+    bool QueueCareBeforeBoss(SCmng_dungeon& d, PlayerState& p);
+    // Food for the party when a member stands below `below` of its HP (the all-party kind when
+    // two do); false when none is needed or there is none.
+    bool QueueCare(SCmng_dungeon& d, PlayerState& p, float below);
+    // Whether the bot would sell this bag item: spare equipment, discs, cards, memories, bad food.
+    bool Junk(const PlayerState& p, const ItemInstance& item) const;
+    void SellStep(PlayerState& p, ItemWindowManager& w);
     bool QueueEquipIfNeeded(SCmng_dungeon& d, PlayerState& p);
     int FoodSlot(const PlayerState& p, bool forAll) const;
     int SlotOf(const PlayerState& p, std::string_view id) const;
@@ -140,8 +151,10 @@ private:
     std::vector<std::string> equipTried_;  // equip attempts of this visit or floor
     std::vector<GridCell> homeGoals_;      // facility cells still to visit at home
     bool shopDone_ = false;
+    bool sellDone_ = false;
     bool bankDone_ = false;
     bool wantEscape_ = false;
+    std::map<std::string, int> bagSeen_;  // the bag's ids and counts at the last look
 
     // The battle being fought, for its log row.
     bool inBattle_ = false;

@@ -3,6 +3,8 @@
 // battle's log row (floor, enemies, outcome, damage taken, turns).
 #include <algorithm>
 
+#include "core/data/CharaDef.h"
+#include "core/data/SkillDef.h"
 #include "core/player/PlayerState.h"
 #include "dungeon/battle/BattleManager.h"
 #include "dungeon/battle/EnemyClass.h"
@@ -74,7 +76,8 @@ void PlayBot::ActBattle(SCmng_dungeon& d) {
     if (!b || !p) return;
     switch (b->phase) {
         case BattlePhase::TURN_PLAYER: PlayerTurn(d, *b, *p); break;
-        case BattlePhase::ATTACK_SELECT: {
+        case BattlePhase::ATTACK_SELECT:
+        case BattlePhase::USKILL_SELECT: {
             const int k = PickTarget(*b);
             if (k >= 0 && Press("enemy" + std::to_string(k))) Pause(2);
             break;
@@ -99,19 +102,83 @@ void PlayBot::ActBattle(SCmng_dungeon& d) {
 
 void PlayBot::PlayerTurn(SCmng_dungeon& d, BattleManager& b, PlayerState& p) {
     const int actor = b.actingMember;
+    int living = 0, enemyHp = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (!Living(b, k)) continue;
+        ++living;
+        enemyHp += b.enemy[static_cast<std::size_t>(k)]->GetHP();
+    }
     // Mend the member in the worst danger first.
     if (BattleEat(b, p)) return;
+    // A skill where it pays: the boss, a crowd, a member to mend.
+    if (BattleSkill(d, b, p, living, enemyHp)) return;
     // Run from a fight that goes badly, unless it is the boss.
-    int living = 0;
-    for (int k = 0; k < 3; ++k) living += Living(b, k) ? 1 : 0;
-    const PartyMember& me = p.GetCd()[static_cast<std::size_t>(actor)];
     if (!d.isBossBattle && Weak(p) && living > 0) {
         wantEscape_ = true;
         if (Press("bt_escape")) Pause(2);
         return;
     }
-    (void)me;
+    // Against the boss a member near its end with nothing to mend it guards.
+    const PartyMember& me = p.GetCd()[static_cast<std::size_t>(actor)];
+    if (d.isBossBattle && 4 * me.GetHp() < me.GetMaxHp() && FoodSlot(p, false) < 0) {
+        if (Press("bt_guard")) Pause(2);
+        return;
+    }
     if (Press("bt_attack")) Pause(2);
+}
+
+// The actor's unique skill to use now, by what it does: a heal for a member in danger, a
+// strong blow or misfortune on the boss, a sweep over two or more enemies, the HP boost at a
+// boss. Through the status window's skill page; the enemy or member is picked after it.
+bool PlayBot::BattleSkill(SCmng_dungeon& d, BattleManager& b, PlayerState& p, int living, int enemyHp) {
+    const int actor = b.actingMember;
+    const PartyMember& me = p.GetCd()[static_cast<std::size_t>(actor)];
+    const CharaDef* chara = me.GetCharaDef();
+    if (!chara || me.ailments.Has(AilmentKind::FUIN)) return false;
+    int weakest = -1, low = 0;
+    float ratio = 1.0f;
+    for (int k = 0; k < 3; ++k) {
+        const PartyMember& m = p.GetCd()[static_cast<std::size_t>(k)];
+        if (!m.IsActive()) continue;
+        if (2 * m.GetHp() < m.GetMaxHp()) ++low;
+        if (m.GetHpRatio() < ratio) {
+            ratio = m.GetHpRatio();
+            weakest = k;
+        }
+    }
+    const bool tough = d.isBossBattle || enemyHp > 120;
+    for (int i = 0; i < 3; ++i) {
+        if (me.GetSkillPoints()[static_cast<std::size_t>(i)] < 1) continue;
+        const SkillDef& s = chara->GetSkills()[static_cast<std::size_t>(i)];
+        if (s.use != SkillUse::BATTLE && s.use != SkillUse::BOTH) continue;
+        bool use = false;
+        int member = -1;
+        switch (s.target) {
+            case SkillTarget::ALLY_ONE:
+                use = s.value > 0 && weakest >= 0 && ratio < 0.35f;
+                member = weakest;
+                break;
+            case SkillTarget::ALLY_ALL: use = s.value > 0 && low >= 2; break;
+            case SkillTarget::ENEMY_ONE: use = tough; break;
+            case SkillTarget::ENEMY_ALL: use = living >= 2 || tough; break;
+            case SkillTarget::MYSELF: use = d.isBossBattle && s.rate > 1.0f && !me.maxHpBoost; break;
+            case SkillTarget::NOTARGET: break;
+        }
+        if (!use) continue;
+        Say("battle: " + std::string(chara->GetName()) + " uses " + s.name);
+        QueuePress("bt_status");
+        QueuePress("bt_uskill");
+        QueuePress("bt_uskill_use" + std::to_string(i));
+        if (member >= 0) {
+            Queue("pick member " + std::to_string(member), [this, member] {
+                const bool done = Press("svm" + std::to_string(member));
+                if (done) Pause(4);
+                return done;
+            }, 40, true);
+        }
+        return true;
+    }
+    return false;
 }
 
 // The living enemy to hit: one the actor can fell now, else the one with the least HP left.

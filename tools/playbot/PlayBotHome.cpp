@@ -138,14 +138,18 @@ void PlayBot::QueueItemAct(int slot, std::string action, int member) {
     }, 60, true);
 }
 
-bool PlayBot::QueueFieldCareIfNeeded(SCmng_dungeon& d, PlayerState& p) {
+bool PlayBot::QueueFieldCareIfNeeded(SCmng_dungeon& d, PlayerState& p) { return QueueCare(d, p, 0.5f); }
+
+bool PlayBot::QueueCareBeforeBoss(SCmng_dungeon& d, PlayerState& p) { return QueueCare(d, p, 0.8f); }
+
+bool PlayBot::QueueCare(SCmng_dungeon& d, PlayerState& p, float below) {
     if (session_.Frames() - lastCareFrame_ < 120) return false;
     int worst = -1, low = 0;
     float ratio = 1.0f;
     for (int k = 0; k < 3; ++k) {
         const PartyMember& m = p.GetCd()[static_cast<std::size_t>(k)];
         if (!m.IsActive()) continue;
-        if (2 * m.GetHp() < m.GetMaxHp()) ++low;
+        if (m.GetHpRatio() < below) ++low;
         if (m.GetHpRatio() < ratio) {
             ratio = m.GetHpRatio();
             worst = k;
@@ -153,7 +157,7 @@ bool PlayBot::QueueFieldCareIfNeeded(SCmng_dungeon& d, PlayerState& p) {
     }
     int slot = -1, member = -1;
     if (low >= 2 && FoodSlot(p, true) >= 0) slot = FoodSlot(p, true);
-    else if (worst >= 0 && ratio < 0.5f && FoodSlot(p, false) >= 0) {
+    else if (worst >= 0 && ratio < below && FoodSlot(p, false) >= 0) {
         slot = FoodSlot(p, false);
         member = worst;
     }
@@ -205,11 +209,15 @@ void PlayBot::PlanHome(PlayerState& p) {
     homeGoals_.clear();
     equipTried_.clear();
     shopDone_ = false;
+    sellDone_ = false;
     bankDone_ = false;
     int cakes = 0, items = p.GetHaveItemsNum_Bag();
     for (const ItemInstance& item : p.GetBag())
         if (item.GetId() == "cake") ++cakes;
-    const bool shop = cakes < kCakes && items < p.GetMax_bag() - kFreeSlots && p.GetMoney() + p.GetBankMoney() >= 80;
+    bool junk = false;
+    for (const ItemInstance& item : p.GetBag()) junk = junk || Junk(p, item);
+    const bool shop = junk || (cakes < kCakes && items < p.GetMax_bag() - kFreeSlots &&
+                               p.GetMoney() + p.GetBankMoney() >= 80);
     if (shop && p.GetMoney() < 80 * (kCakes - cakes) && p.GetBankMoney() > 0) homeGoals_.push_back({2, 4});
     if (shop) homeGoals_.push_back({6, 0});
     homeGoals_.push_back({2, 4});
@@ -223,14 +231,29 @@ void PlayBot::ActInMenus(SCmng_dungeon&) {
     ItemWindowManager* w = ItemWindow();
     const bool bagOpen = w && w->GetState() != ItemWindowManager::ItemWindowState::HIDE &&
                          w->GetState() != ItemWindowManager::ItemWindowState::WAIT;
+    if (bagOpen && hub->iwtype == ItemWindowMode::SHOP_BUY) {
+        ShopStep(*p, *w);
+        return;
+    }
+    if (bagOpen && hub->iwtype == ItemWindowMode::SHOP_SELL) {
+        SellStep(*p, *w);
+        return;
+    }
     switch (hub->state) {
         case MenuWindowKind::SHOP:
-            if (bagOpen && hub->iwtype == ItemWindowMode::SHOP_BUY) {
-                ShopStep(*p, *w);
+            if (!sellDone_ && p->IsHome()) {
+                if (Press("bt_sell")) {
+                    sellDone_ = true;
+                    Pause(8);
+                }
                 return;
             }
             if (!shopDone_) {
-                if (Press("bt_buy")) Pause(8);
+                // One look at the goods per visit.
+                if (Press("bt_buy")) {
+                    shopDone_ = true;
+                    Pause(8);
+                }
                 return;
             }
             if (Press("bt_close")) Pause(6);
@@ -316,4 +339,54 @@ void PlayBot::QueueBank(PlayerState& p, bool deposit) {
         }
     }
     QueuePress("bt_dw_ok");
+}
+
+bool PlayBot::Junk(const PlayerState& p, const ItemInstance& item) const {
+    const ItemDef* def = item.IsEmpty() ? nullptr : item.GetDef();
+    if (!def) return false;
+    switch (def->GetCategory()) {
+        case ItemCategory::CODE: return false;
+        case ItemCategory::DATA: return def->GetParams()[0] <= 0 || def->GetSpecialText() != "-";
+        case ItemCategory::WEAPON:
+        case ItemCategory::ARMOR:
+        case ItemCategory::AMULET: {
+            if (item.IsCursed()) return true;
+            const int k = EquipSlotOf(def->GetCategory());
+            for (const PartyMember& m : p.GetCd())
+                if (m.IsPresent() && EquipWorth(item) > EquipWorth(m.GetEquip()[static_cast<std::size_t>(k)])) return false;
+            return true;
+        }
+        default: return true;
+    }
+}
+
+// One sale at a time: the first row whose item is junk, "売る" and "はい"; then the list closes.
+void PlayBot::SellStep(PlayerState& p, ItemWindowManager& w) {
+    if (w.GetState() != ItemWindowManager::ItemWindowState::MAIN) return;
+    if (Press("はい")) {
+        Pause(6);
+        return;
+    }
+    int want = -1;
+    for (std::size_t i = 0; i < w.listIndices.size(); ++i) {
+        if (Junk(p, w.source[static_cast<std::size_t>(w.listIndices[i])])) {
+            want = static_cast<int>(i);
+            break;
+        }
+    }
+    if (want < 0) {
+        if (Press("bt_close")) Pause(6);
+        return;
+    }
+    const int page = want / ItemWindowManager::kRows, row = want % ItemWindowManager::kRows;
+    if (w.page != page) {
+        if (Press(w.page < page ? "bt_pagenext" : "bt_pageprev")) Pause(2);
+        return;
+    }
+    if (w.selSlot != row) {
+        engine::Image* frame = w.slotFrames[static_cast<std::size_t>(row)];
+        if (frame && TapObject(frame->Object())) Pause(2);
+        return;
+    }
+    if (Press("売る")) Pause(4);
 }

@@ -77,6 +77,16 @@ void PlayBot::WalkOnFloor(SCmng_dungeon& d, PlayerState& p) {
         }
         way = finder.Nearest(here, [](const MapCell& c, GridCell) { return c.kind == CellKind::EXIT; }, cross);
     }
+    // Without a code and an exit the only way on is down, where an exit may stand.
+    const bool homeBound = goingHome_ && !way.empty();
+    // Standing on the stairs (or the boss, or the teleporter) whose question was put away:
+    // the foot button asks again.
+    const CellKind under = p.GetNowMapData().kind;
+    if (!homeBound && (under == CellKind::STEP || (under == CellKind::TELEPORTER && p.IsBossDefeat()) ||
+                        (under == CellKind::BOSS && !p.IsBossDefeat()))) {
+        if (Press("bt_checkfoot")) Pause(6);
+        return;
+    }
     const bool bossFloor = MasterGameData::IsBossFloor(p.GetNowFloor());
     if (way.empty() && !goingHome_ && !p.IsFullBag()) {
         way = finder.Nearest(
@@ -96,6 +106,21 @@ void PlayBot::WalkOnFloor(SCmng_dungeon& d, PlayerState& p) {
                 return c.kind == CellKind::STEP || (c.kind == CellKind::TELEPORTER && p.IsBossDefeat());
             },
             cross);
+    // A facility or an exit may stand in the only corridor: then the way crosses it (its
+    // window is closed again as it opens).
+    if (way.empty())
+        way = finder.Nearest(
+            here,
+            [&](const MapCell& c, GridCell) {
+                return c.kind == CellKind::STEP || (c.kind == CellKind::TELEPORTER && p.IsBossDefeat()) ||
+                       (c.kind == CellKind::BOSS && !p.IsBossDefeat());
+            },
+            [](const MapCell& c, GridCell) { return c.kind != CellKind::STEP && c.kind != CellKind::BOSS; });
+    // Before the boss the party is mended as far as the bag allows.
+    if (!way.empty() && p.GetMapdata()[static_cast<std::size_t>(way.back().row)][static_cast<std::size_t>(way.back().col)]
+                                .kind == CellKind::BOSS &&
+        way.size() == 2 && QueueCareBeforeBoss(d, p))
+        return;
     if (!StepAlong(d, p, way)) Stop("no way on floor " + std::to_string(here.row) + "," + std::to_string(here.col) + " " + std::to_string(p.GetNowFloor() + 1) + "; on screen: " + Screen());
 }
 
