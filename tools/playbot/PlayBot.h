@@ -91,7 +91,7 @@ private:
     void PlayerTurn(SCmng_dungeon& d, BattleManager& b, PlayerState& p);
     void TrackBattle(SCmng_dungeon& d, PlayerState& p);
     int PickTarget(const BattleManager& b) const;
-    bool BattleEat(BattleManager& b, PlayerState& p);
+    bool BattleEat(BattleManager& b, PlayerState& p, bool boss);
     bool BattleSkill(SCmng_dungeon& d, BattleManager& b, PlayerState& p, int living, int enemyHp);
     // Counts what came into the bag since the last look, outside the shop.
     void WatchFinds(PlayerState& p);

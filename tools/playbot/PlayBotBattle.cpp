@@ -109,7 +109,7 @@ void PlayBot::PlayerTurn(SCmng_dungeon& d, BattleManager& b, PlayerState& p) {
         enemyHp += b.enemy[static_cast<std::size_t>(k)]->GetHP();
     }
     // Mend the member in the worst danger first.
-    if (BattleEat(b, p)) return;
+    if (BattleEat(b, p, d.isBossBattle)) return;
     // A skill where it pays: the boss, a crowd, a member to mend.
     if (BattleSkill(d, b, p, living, enemyHp)) return;
     // Run from a fight that goes badly, unless it is the boss.
@@ -181,20 +181,36 @@ bool PlayBot::BattleSkill(SCmng_dungeon& d, BattleManager& b, PlayerState& p, in
     return false;
 }
 
-// The living enemy to hit: one the actor can fell now, else the one with the least HP left.
+// The living enemy to hit: one that strikes the whole party first (it hurts the most), then
+// the one with the least HP left, so that the enemies' number falls soonest.
 int PlayBot::PickTarget(const BattleManager& b) const {
+    static const char* kSweepers[] = {"momoyamalume", "garvoika", "quenboei", "kamesirovekkel"};
+    auto sweeps = [](const EnemyClass& e) {
+        for (const char* id : kSweepers)
+            if (e.GetID() == id) return true;
+        return false;
+    };
     int best = -1;
     for (int k = 0; k < 3; ++k) {
         if (!Living(b, k)) continue;
+        if (best < 0) {
+            best = k;
+            continue;
+        }
         const EnemyClass& e = *b.enemy[static_cast<std::size_t>(k)];
-        if (best < 0 || e.GetHP() < b.enemy[static_cast<std::size_t>(best)]->GetHP()) best = k;
+        const EnemyClass& was = *b.enemy[static_cast<std::size_t>(best)];
+        if (sweeps(e) != sweeps(was)) {
+            if (sweeps(e)) best = k;
+            continue;
+        }
+        if (e.GetHP() < was.GetHP()) best = k;
     }
     return best;
 }
 
 // Food for the member with the lowest HP when it is in danger: the bag's row, "食べる" and
 // that member's panel.
-bool PlayBot::BattleEat(BattleManager&, PlayerState& p) {
+bool PlayBot::BattleEat(BattleManager&, PlayerState& p, bool boss) {
     int worst = -1;
     float ratio = 1.0f;
     for (int k = 0; k < 3; ++k) {
@@ -205,7 +221,7 @@ bool PlayBot::BattleEat(BattleManager&, PlayerState& p) {
             worst = k;
         }
     }
-    if (worst < 0 || ratio >= 0.35f) return false;
+    if (worst < 0 || ratio >= (boss ? 0.5f : 0.35f)) return false;
     const int slot = FoodSlot(p, false);
     if (slot < 0) return false;
     Say("battle: feeding member " + std::to_string(worst));

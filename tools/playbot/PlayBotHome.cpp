@@ -17,8 +17,8 @@
 namespace {
 constexpr int kFastestBattleSpeed = 3;
 // Cakes the bot likes to carry out of the home base, and the bag slots it keeps free for loot.
-constexpr int kCakes = 5;
-constexpr int kFreeSlots = 5;
+constexpr int kCakes = 8;
+constexpr int kFreeSlots = 4;
 
 bool Known(const PlayerState& p, const ItemInstance& item) {
     return item.IsIdentified() || p.IsNotIdfItem(item.GetId()).empty();

@@ -119,8 +119,22 @@ void PlayBot::WalkOnFloor(SCmng_dungeon& d, PlayerState& p) {
     // Before the boss the party is mended as far as the bag allows.
     if (!way.empty() && p.GetMapdata()[static_cast<std::size_t>(way.back().row)][static_cast<std::size_t>(way.back().col)]
                                 .kind == CellKind::BOSS &&
-        way.size() == 2 && QueueCareBeforeBoss(d, p))
-        return;
+        way.size() == 2) {
+        if (QueueCareBeforeBoss(d, p)) return;
+        // A party that food cannot mend goes home with what it carries rather than fall.
+        int hp = 0, max = 0, down = 0;
+        for (const PartyMember& m : p.GetCd()) {
+            if (!m.IsPresent()) continue;
+            max += m.GetMaxHp();
+            hp += m.IsActive() ? m.GetHp() : 0;
+            down += m.IsActive() ? 0 : 1;
+        }
+        if ((down > 0 || 2 * hp < max) && SlotOf(p, "returncode") >= 0) {
+            goingHome_ = true;
+            Say("too weak for the boss: going home (" + PartyHp() + ")");
+            return;
+        }
+    }
     if (!StepAlong(d, p, way)) Stop("no way on floor " + std::to_string(here.row) + "," + std::to_string(here.col) + " " + std::to_string(p.GetNowFloor() + 1) + "; on screen: " + Screen());
 }
 
