@@ -83,7 +83,7 @@ private:
     void WalkOnFloor(SCmng_dungeon& d, PlayerState& p);
     void WalkAtHome(SCmng_dungeon& d, PlayerState& p);
     // One key towards the next cell of the way; false when there is no way.
-    bool StepAlong(SCmng_dungeon& d, PlayerState& p, const std::vector<GridCell>& way);
+    bool StepAlong(SCmng_dungeon& d, PlayerState& p, const std::vector<WayFinder::Cell>& way);
     bool Weak(const PlayerState& p) const;
 
     // ---- PlayBotBattle.cpp ----
@@ -145,11 +145,11 @@ private:
     bool goingHome_ = false;
     bool homeDone_ = false;       // the home chores of this visit are queued
     int homeVisits_ = 0;
-    std::vector<GridCell> skipped_;  // goals given up on this floor
+    std::vector<WayFinder::Cell> skipped_;  // goals given up on this floor
     std::int64_t lastCareFrame_ = -100000;
     std::int64_t lastEquipFrame_ = -100000;
     std::vector<std::string> equipTried_;  // equip attempts of this visit or floor
-    std::vector<GridCell> homeGoals_;      // facility cells still to visit at home
+    std::vector<WayFinder::Cell> homeGoals_;      // facility cells still to visit at home
     bool shopDone_ = false;
     bool sellDone_ = false;
     bool bankDone_ = false;

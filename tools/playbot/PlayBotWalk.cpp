@@ -15,7 +15,7 @@ namespace {
 // How far off the way to the stairs the bot walks for an item or a box.
 constexpr int kLootReach = 9;
 
-GridCell Here(const PlayerState& p) { return {p.GetDataPD().GetPy(), p.GetDataPD().GetPx()}; }
+WayFinder::Cell Here(const PlayerState& p) { return {p.GetDataPD().GetPy(), p.GetDataPD().GetPx()}; }
 
 bool Plain(const MapCell& c) { return c.kind == CellKind::NONE || c.kind == CellKind::ITEM || c.kind == CellKind::BOX; }
 }  // namespace
@@ -60,12 +60,12 @@ void PlayBot::WalkOnFloor(SCmng_dungeon& d, PlayerState& p) {
         goingHome_ = true;
         Say("weak: going home (" + PartyHp() + ")");
     }
-    const GridCell here = Here(p);
+    const WayFinder::Cell here = Here(p);
     const WayFinder finder(p.GetMapdata());
-    auto skipped = [this](GridCell c) { return std::find(skipped_.begin(), skipped_.end(), c) != skipped_.end(); };
+    auto skipped = [this](WayFinder::Cell c) { return std::find(skipped_.begin(), skipped_.end(), c) != skipped_.end(); };
     // A locked box left once is not crossed again: it would ask again.
-    auto cross = [&](const MapCell& c, GridCell at) { return Plain(c) && !(c.kind == CellKind::BOX && skipped(at)); };
-    std::vector<GridCell> way;
+    auto cross = [&](const MapCell& c, WayFinder::Cell at) { return Plain(c) && !(c.kind == CellKind::BOX && skipped(at)); };
+    std::vector<WayFinder::Cell> way;
     if (goingHome_) {
         const int code = SlotOf(p, "returncode");
         if (code >= 0) {
@@ -75,7 +75,7 @@ void PlayBot::WalkOnFloor(SCmng_dungeon& d, PlayerState& p) {
             QueueItemAct(code, "使う", -1);
             return;
         }
-        way = finder.Nearest(here, [](const MapCell& c, GridCell) { return c.kind == CellKind::EXIT; }, cross);
+        way = finder.Nearest(here, [](const MapCell& c, WayFinder::Cell) { return c.kind == CellKind::EXIT; }, cross);
     }
     // Without a code and an exit the only way on is down, where an exit may stand.
     const bool homeBound = goingHome_ && !way.empty();
@@ -91,18 +91,18 @@ void PlayBot::WalkOnFloor(SCmng_dungeon& d, PlayerState& p) {
     if (way.empty() && !goingHome_ && !p.IsFullBag()) {
         way = finder.Nearest(
             here,
-            [&](const MapCell& c, GridCell at) {
+            [&](const MapCell& c, WayFinder::Cell at) {
                 return (c.kind == CellKind::ITEM || c.kind == CellKind::BOX) && !skipped(at);
             },
             cross);
         if (static_cast<int>(way.size()) - 1 > kLootReach) way.clear();
     }
     if (way.empty() && bossFloor && !p.IsBossDefeat())
-        way = finder.Nearest(here, [](const MapCell& c, GridCell) { return c.kind == CellKind::BOSS; }, cross);
+        way = finder.Nearest(here, [](const MapCell& c, WayFinder::Cell) { return c.kind == CellKind::BOSS; }, cross);
     if (way.empty())
         way = finder.Nearest(
             here,
-            [&](const MapCell& c, GridCell) {
+            [&](const MapCell& c, WayFinder::Cell) {
                 return c.kind == CellKind::STEP || (c.kind == CellKind::TELEPORTER && p.IsBossDefeat());
             },
             cross);
@@ -111,11 +111,11 @@ void PlayBot::WalkOnFloor(SCmng_dungeon& d, PlayerState& p) {
     if (way.empty())
         way = finder.Nearest(
             here,
-            [&](const MapCell& c, GridCell) {
+            [&](const MapCell& c, WayFinder::Cell) {
                 return c.kind == CellKind::STEP || (c.kind == CellKind::TELEPORTER && p.IsBossDefeat()) ||
                        (c.kind == CellKind::BOSS && !p.IsBossDefeat());
             },
-            [](const MapCell& c, GridCell) { return c.kind != CellKind::STEP && c.kind != CellKind::BOSS; });
+            [](const MapCell& c, WayFinder::Cell) { return c.kind != CellKind::STEP && c.kind != CellKind::BOSS; });
     // Before the boss the party is mended as far as the bag allows.
     if (!way.empty() && p.GetMapdata()[static_cast<std::size_t>(way.back().row)][static_cast<std::size_t>(way.back().col)]
                                 .kind == CellKind::BOSS &&
@@ -144,21 +144,21 @@ void PlayBot::WalkAtHome(SCmng_dungeon& d, PlayerState& p) {
         PlanHome(p);
     }
     if (QueueEquipIfNeeded(d, p)) return;
-    const GridCell here = Here(p);
+    const WayFinder::Cell here = Here(p);
     while (!homeGoals_.empty()) {
-        const GridCell goal = homeGoals_.front();
+        const WayFinder::Cell goal = homeGoals_.front();
         if (!(goal == here)) break;
         homeGoals_.erase(homeGoals_.begin());
     }
-    const GridCell goal = homeGoals_.empty() ? GridCell{0, 2} : homeGoals_.front();
+    const WayFinder::Cell goal = homeGoals_.empty() ? WayFinder::Cell{0, 2} : homeGoals_.front();
     const WayFinder finder(p.GetMapdata());
     const auto way = finder.Nearest(
-        here, [goal](const MapCell&, GridCell at) { return at == goal; },
-        [](const MapCell& c, GridCell) { return c.kind == CellKind::NONE; });
+        here, [goal](const MapCell&, WayFinder::Cell at) { return at == goal; },
+        [](const MapCell& c, WayFinder::Cell) { return c.kind == CellKind::NONE; });
     if (!StepAlong(d, p, way)) Stop("no way at home; on screen: " + Screen());
 }
 
-bool PlayBot::StepAlong(SCmng_dungeon&, PlayerState& p, const std::vector<GridCell>& way) {
+bool PlayBot::StepAlong(SCmng_dungeon&, PlayerState& p, const std::vector<WayFinder::Cell>& way) {
     if (way.size() < 2) return false;
     const int want = WayFinder::FacingOf(way[0], way[1]);
     const int facing = p.GetDataPD().GetDirection();

@@ -9,21 +9,21 @@ constexpr int kRow[4] = {0, -1, 0, 1};
 constexpr int kCol[4] = {-1, 0, 1, 0};
 }  // namespace
 
-bool WayFinder::Open(GridCell c) const {
+bool WayFinder::Open(Cell c) const {
     if (c.row < 0 || c.row >= static_cast<int>(grid_.size())) return false;
     const auto& row = grid_[static_cast<std::size_t>(c.row)];
     if (c.col < 0 || c.col >= static_cast<int>(row.size())) return false;
     return row[static_cast<std::size_t>(c.col)].isOpen;
 }
 
-std::vector<std::vector<int>> WayFinder::Distances(GridCell from, const Accept& cross) const {
+std::vector<std::vector<int>> WayFinder::Distances(Cell from, const Accept& cross) const {
     std::vector<std::vector<int>> dist(grid_.size());
     for (std::size_t r = 0; r < grid_.size(); ++r) dist[r].assign(grid_[r].size(), -1);
     if (!Open(from)) return dist;
-    std::deque<GridCell> queue{from};
+    std::deque<Cell> queue{from};
     dist[static_cast<std::size_t>(from.row)][static_cast<std::size_t>(from.col)] = 0;
     while (!queue.empty()) {
-        const GridCell at = queue.front();
+        const Cell at = queue.front();
         queue.pop_front();
         const int d = dist[static_cast<std::size_t>(at.row)][static_cast<std::size_t>(at.col)];
         const MapCell& here = grid_[static_cast<std::size_t>(at.row)][static_cast<std::size_t>(at.col)];
@@ -31,7 +31,7 @@ std::vector<std::vector<int>> WayFinder::Distances(GridCell from, const Accept& 
         // reached as ends.
         if (!(at == from) && !cross(here, at)) continue;
         for (int f = 0; f < 4; ++f) {
-            const GridCell next{at.row + kRow[f], at.col + kCol[f]};
+            const Cell next{at.row + kRow[f], at.col + kCol[f]};
             if (!Open(next)) continue;
             int& slot = dist[static_cast<std::size_t>(next.row)][static_cast<std::size_t>(next.col)];
             if (slot >= 0) continue;
@@ -42,9 +42,9 @@ std::vector<std::vector<int>> WayFinder::Distances(GridCell from, const Accept& 
     return dist;
 }
 
-std::vector<GridCell> WayFinder::Nearest(GridCell from, const Accept& goal, const Accept& cross) const {
+std::vector<WayFinder::Cell> WayFinder::Nearest(Cell from, const Accept& goal, const Accept& cross) const {
     const auto dist = Distances(from, cross);
-    GridCell best{-1, -1};
+    Cell best{-1, -1};
     int bestDist = -1;
     for (int r = 0; r < static_cast<int>(grid_.size()); ++r) {
         for (int c = 0; c < static_cast<int>(grid_[static_cast<std::size_t>(r)].size()); ++c) {
@@ -60,12 +60,12 @@ std::vector<GridCell> WayFinder::Nearest(GridCell from, const Accept& goal, cons
     if (bestDist < 0) return {};
     // Back from the goal along falling distances; among equal steps the first direction wins,
     // so the way is the same on every run.
-    std::vector<GridCell> way{best};
-    GridCell at = best;
+    std::vector<Cell> way{best};
+    Cell at = best;
     while (!(at == from)) {
         const int d = dist[static_cast<std::size_t>(at.row)][static_cast<std::size_t>(at.col)];
         for (int f = 0; f < 4; ++f) {
-            const GridCell prev{at.row + kRow[f], at.col + kCol[f]};
+            const Cell prev{at.row + kRow[f], at.col + kCol[f]};
             if (!Open(prev)) continue;
             if (dist[static_cast<std::size_t>(prev.row)][static_cast<std::size_t>(prev.col)] != d - 1) continue;
             const MapCell& cell = grid_[static_cast<std::size_t>(prev.row)][static_cast<std::size_t>(prev.col)];
@@ -79,7 +79,7 @@ std::vector<GridCell> WayFinder::Nearest(GridCell from, const Accept& goal, cons
     return way;
 }
 
-int WayFinder::FacingOf(GridCell from, GridCell to) {
+int WayFinder::FacingOf(Cell from, Cell to) {
     for (int f = 0; f < 4; ++f)
         if (kRow[f] == to.row - from.row && kCol[f] == to.col - from.col) return f;
     return -1;
