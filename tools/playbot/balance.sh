@@ -2,7 +2,8 @@
 # The balance report: the play bot over seeds 1..10 (four at a time) from fresh games, each
 # with its battle log, then per floor band (1-5, 6-10, 11-15, and each boss) the battles,
 # the win rate, escapes, wipes and the damage taken per battle (mean and worst, as % of the
-# party's whole maximum HP), for the party as the bot equips it.
+# party's whole maximum HP; food eaten in the fight lets it pass 100), for the party as the
+# bot equips it.
 #   tools/playbot/balance.sh [build dir]        (default build/release)
 #   SEEDS="1 2 3" JOBS=4 OUT=/tmp/balance MAX_FRAMES=3000000 tools/playbot/balance.sh
 set -euo pipefail
@@ -23,7 +24,7 @@ for s in $seeds; do
   f="$out/run-$s.txt"
   floor=$(sed -n 's/^floor reached: //p' "$f")
   secs=$(sed -n 's/^machine time: //p' "$f")
-  why=$(sed -n 's/^stopped: //p' "$f" | cut -c1-60)
+  why=$(sed -n 's/^stopped: //p' "$f" | cut -d';' -f1)
   printf '%-5s %-6s %-9s %s\n' "$s" "${floor:-?}" "${secs:-?}" "${why:-?}"
 done
 echo
