@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libpng-dev libsdl2-mixer-dev libasound2-dev
   libepoxy-dev libglm-dev libssl-dev openssl nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  clang libclang-rt-14-dev
   fonts-dotgothic16
   xvfb xauth libgl1-mesa-dri libglx-mesa0 sox
 )

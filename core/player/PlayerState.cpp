@@ -51,16 +51,23 @@ private:
 namespace {
 using Corrections = PlayerState::Corrections;
 
+// No item's upgrade value or cap comes near this (a cap is its table's base plus at most 6),
+// and within it the figures computed from them cannot overflow.
+constexpr int kMaxStoredUpgrade = 99;
+
 // Pulls the per-copy numbers of a stored item into the ranges its operations keep.
 void CheckItem(ItemInstance& item, const std::string& key, Corrections& fixes) {
     if (item.IsEmpty()) return;
+    const auto upgradeInRange = [](int value) { return InRange(value, ItemInstance::kMinUpgrade, kMaxStoredUpgrade); };
     if (!InRange(item.stack, 0, ItemInstance::kMaxStack) || !InRange(item.edc, 0, ItemInstance::kMaxDurability) ||
-        !InRange(item.memoryMax, 0, ItemInstance::kMemorySlotLength) || item.cval < ItemInstance::kMinUpgrade) {
+        !InRange(item.memoryMax, 0, ItemInstance::kMemorySlotLength) || !upgradeInRange(item.cval) ||
+        !upgradeInRange(item.LimitCval)) {
         fixes.Add(key + " numbers");
         item.stack = std::clamp(item.stack, 0, ItemInstance::kMaxStack);
         item.edc = std::clamp(item.edc, 0, ItemInstance::kMaxDurability);
         item.memoryMax = std::clamp(item.memoryMax, 0, ItemInstance::kMemorySlotLength);
-        item.cval = std::max(item.cval, ItemInstance::kMinUpgrade);
+        item.cval = std::clamp(item.cval, ItemInstance::kMinUpgrade, kMaxStoredUpgrade);
+        item.LimitCval = std::clamp(item.LimitCval, ItemInstance::kMinUpgrade, kMaxStoredUpgrade);
     }
 }
 

@@ -51,6 +51,7 @@ TEST(LayerRules, WhoMayIncludeWhom) {
         {"tests/support/HeadlessDriver.h", "core/data/Tables.h", "tests/support serves the tests of every layer"},
         {"tests/display/Picture.cpp", "app/DemoScene.h", ""},
         {"bench/bench_render.cpp", "engine/backend/sdl/SdlBackend.h", ""},
+        {"fuzz/fuzz_howto_page.cpp", "scenes/howto/HowtoPageReader.h", ""},
         {"tools/keygen/main.cpp", "core/save/Cipher.h", ""},
         {"tools/keygen/main.cpp", "tests/support/TestAssets.h", "tools include only the engine, the game and tools"},
     };

@@ -100,12 +100,12 @@ std::optional<std::string> LayerRules::AreaOf(std::string_view path) {
         if (!placed) return std::nullopt;
         return "tests/" + std::string(parts[1]);
     }
-    if (top == "bench" || top == "tools") return std::string(top);
+    if (top == "bench" || top == "fuzz" || top == "tools") return std::string(top);
     return "";
 }
 
 std::string LayerRules::Broken(const std::string& from, const std::string& to) {
-    if (from == to || from == "tests/display" || from == "bench") return "";
+    if (from == to || from == "tests/display" || from == "bench" || from == "fuzz") return "";
     if (from == "tests/coresupport") {
         if (to == "tests/support") return "";
         const std::string reason = BrokenFor("core", to);

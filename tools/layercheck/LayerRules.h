@@ -1,8 +1,9 @@
 // The layers of the source tree and which may include which. Every file belongs to an area
 // named by its folder: an engine folder ("engine/ui", "engine/backend/sdl"), a game layer
 // ("core" ... "app"), the tests of one of those ("tests/core"), the shared test support,
-// the display tests, the benchmarks or the tools. A file may include its own area and the
-// areas its rules allow; everything else is a violation with a one-line reason.
+// the display tests, the benchmarks, the fuzz targets or the tools. A file may include its
+// own area and the areas its rules allow; everything else is a violation with a one-line
+// reason.
 #pragma once
 #include <optional>
 #include <string>
