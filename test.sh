@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its tests, and runs every test (those that
 # need a display under Xvfb). With CI=true the tests also run under the address and
-# undefined-behaviour sanitizers.
+# undefined-behaviour sanitizers, and each fuzz target of the readers runs for 30 seconds.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -24,4 +24,7 @@ if [ "${CI:-}" = "true" ]; then
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTORMINAZ_SANITIZE=ON -DTORMINAZ_BUILD_BENCH=OFF
+
+  # The readers' fuzz targets, built with clang (their own build in build/fuzz).
+  env -u ASAN_OPTIONS -u UBSAN_OPTIONS -u LSAN_OPTIONS fuzz/run.sh 30
 fi
