@@ -54,6 +54,8 @@ using Corrections = PlayerState::Corrections;
 // No item's upgrade value or cap comes near this (a cap is its table's base plus at most 6),
 // and within it the figures computed from them cannot overflow.
 constexpr int kMaxStoredUpgrade = 99;
+// Far above any rate for the next attack that a skill or an item gives.
+constexpr float kMaxStoredAttackRate = 100.0f;
 
 // Pulls the per-copy numbers of a stored item into the ranges its operations keep.
 void CheckItem(ItemInstance& item, const std::string& key, Corrections& fixes) {
@@ -254,6 +256,11 @@ void PlayerState::ReadParty(Corrections& fixes) {
             member.cnum = i;
         }
         if (member.GetHp() < 1) member.SetDown(true);
+        // A rate no skill gives (or no number at all) would overflow the next hit's damage.
+        if (!(member.nextAttackRate >= 0.0f && member.nextAttackRate <= kMaxStoredAttackRate)) {
+            fixes.Add(Keys::Member(i) + " nextAttackRate");
+            member.nextAttackRate = 1.0f;
+        }
 
         AilmentState::Counts counts{};
         for (int j = 0; j < AilmentTable::KindCount(); ++j) {

@@ -1,5 +1,8 @@
 #include "core/player/ZukanClass.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/data/EnemyDef.h"
 #include "core/data/ItemDef.h"
 #include "core/save/SaveDataBase.h"
@@ -27,7 +30,9 @@ void ZukanClass::Save(SaveDataBase& store) const {
 
 void ZukanClass::AddDefeat(std::string_view enemyId, int n) {
     const std::string id(enemyId);
-    if (const int* count = zukan_enemy.Find(id)) zukan_enemy.Set(id, *count + n);
+    // Saturates: a count read from a save may already stand at the top.
+    if (const int* count = zukan_enemy.Find(id))
+        zukan_enemy.Set(id, static_cast<int>(std::clamp<long long>(static_cast<long long>(*count) + n, 0, INT_MAX)));
 }
 
 int ZukanClass::GetDefeats(std::string_view enemyId) const {

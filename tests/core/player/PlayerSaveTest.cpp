@@ -344,7 +344,7 @@ TEST_F(PlayerSaveTest, ReaderTable) {
              s.SetString(Keys::MapItem(1, 1), R"({"ID":"card1","stack":55,"edc":-4,"memoryMax":12,"cval":-500})");
              // Far beyond any item's: the attack and the price computed from them would overflow.
              s.SetString(Keys::MemberEquip(0, 0), R"({"ID":"sword","cval":2147483647,"LimitCval":-2147483648})");
-             s.SetString(Keys::Member(0), R"({"cnum":42,"hp":9999,"skillPoint":[9,-2,1]})");
+             s.SetString(Keys::Member(0), R"({"cnum":42,"hp":9999,"skillPoint":[9,-2,1],"nextAttackRate":1e30})");
              s.SetInt(Keys::MemberAilment(0, 1), 500);
              s.SetInt(Keys::MemberAilment(0, 0), 12);
              s.SetInt(Keys::max_bag, 999);
@@ -372,6 +372,7 @@ TEST_F(PlayerSaveTest, ReaderTable) {
              EXPECT_EQ(m.GetEquip()[0].GetUpgrade(), 99);
              EXPECT_EQ(m.GetEquip()[0].GetUpgradeLimit(), -99);
              EXPECT_EQ(m.GetCnum(), 0);
+             EXPECT_EQ(m.nextAttackRate, 1.0f);
              EXPECT_EQ(m.GetHp(), 40);
              EXPECT_EQ(m.GetSkillPoints()[0], 3);
              EXPECT_EQ(m.GetSkillPoints()[1], 0);

@@ -6,6 +6,16 @@
 
 namespace {
 
+TEST(ZukanTest, ADefeatCountAtTheTopOfTheRangeStaysThere) {
+    PlayerTestWorld world;
+    auto store = world.OpenStore();
+    store->SetInt("zukan_enemy_bat", 2147483647);
+    ZukanClass zc;
+    zc.Load(*store, world.enemies, world.items);
+    zc.AddDefeat("bat");
+    EXPECT_EQ(zc.GetDefeats("bat"), 2147483647);
+}
+
 TEST(ZukanTest, LoadsOneEntryPerDistinctIdAndIgnoresStrayKeys) {
     PlayerTestWorld world;
     world.AddItem("sword", ItemCategory::MEMORY, 1);  // the same id in a second table
