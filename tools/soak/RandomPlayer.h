@@ -1,10 +1,15 @@
-// A random player that stays inside the game: mostly presses of the buttons a tap can reach,
-// walks (the up key held for a while) and turns, now and then a tap anywhere or a stray key.
-// It never presses the game's end command, except very rarely (a quit ends a life cleanly).
-// Seeded: the same seed plays the same presses on the same screens.
+// A random player that stays inside the game: mostly presses of the buttons a tap can reach
+// (those it has pressed less often more likely, so that it gets around), walks (the up key
+// held for a while) and turns, more so while the party can walk, a way out of a window now
+// and then, and a few taps anywhere and stray keys. It never presses the game's end command,
+// except very rarely (a quit ends a life cleanly). Seeded: the same seed plays the same
+// presses on the same screens.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "tools/gamedriver/Hands.h"
 
@@ -17,7 +22,8 @@ public:
 
 private:
     int Draw(int below) { return static_cast<int>(random_() % static_cast<std::uint64_t>(below)); }
-    void PressSomething();
+    void PressSomething(const std::vector<Hands::Reachable>& buttons);
+    void Walk();
 
     Hands& hands_;
     std::mt19937_64 random_;
@@ -25,4 +31,5 @@ private:
     int heldFrames_ = 0;      // frames left for the held key
     engine::Key held_ = engine::Key::Up;
     bool holding_ = false;
+    std::map<std::string, int> pressed_;  // presses by button name and caption
 };

@@ -63,6 +63,7 @@ SaveFolderReader::Result SaveFolderReader::Read(const std::filesystem::path& fol
     PlayerState state(store, PlayerState::Definitions::Of(tables_));
     state.Load();
     result.holdings = Holdings::Of(state);
+    result.record = state.record;
     result.penaltyDue = result.onGame && !state.IsHome();
     return result;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/player/RecordClass.h"
 #include "tools/soak/Holdings.h"
 
 class MasterDataTables;
@@ -21,6 +22,7 @@ public:
         Holdings holdings;      // as stored (Read only)
         bool onGame = false;    // the stored in-game flag: a start applies the resume penalty
         bool penaltyDue = false;  // onGame and a dungeon floor
+        RecordClass record;     // the play records (Read only)
         std::string why;        // what could not be read (Unreadable only)
     };
     Result Read(const std::filesystem::path& folder) const;

@@ -22,6 +22,7 @@
 #include "core/data/MasterDataTables.h"
 #include "core/save/SaveCipherSetup.h"
 #include "engine/platform/Settings.h"
+#include "tools/soak/RichStart.h"
 #include "tools/soak/SaveFolderReader.h"
 
 extern char** environ;
@@ -87,7 +88,10 @@ bool Supervisor::Prepare() {
     }
     tables_ = std::make_unique<MasterDataTables>();
     MasterDataFiles::LoadInto(*tables_, TORMINAZ_SOURCE_ASSETS);
-    reader_ = std::make_unique<SaveFolderReader>(*tables_, engine::Settings::Current().Get("companyName"));
+    const std::string company = engine::Settings::Current().Get("companyName");
+    reader_ = std::make_unique<SaveFolderReader>(*tables_, company);
+    if (!options_.newGame && !fs::exists(reader_->SaveFile(dataDir_)))
+        RichStart::Write(dataDir_, *tables_, company, options_.seed);
     Life none;
     ExpectFromDisk(none);
     return true;
@@ -302,6 +306,7 @@ void Supervisor::ExpectFromDisk(const Life& life) {
             expectedFrom_ = "(unreadable " + after + ": a new game)";
             return;
         case SaveFolderReader::Result::Kind::Read:
+            record_ = file.record;
             expected_ = file.penaltyDue ? file.holdings.WithResumePenalty() : file.holdings;
             expectedFrom_ = "on disk " + after + (file.penaltyDue ? ", less the resume penalty" : "");
             return;
@@ -324,4 +329,11 @@ void Supervisor::PrintTotals() const {
               << "  invariant breaks  " << breaks_ << "\n"
               << "  crashes           " << crashes_ << "\n"
               << "  quits             " << quits_ << "\n";
+    if (record_)
+        std::cout << "  play (records of the last save): deepest floor " << record_->ReachMaxFloor() << ", "
+                  << record_->VisitDungeon() << " set-outs, " << record_->Count_Walk() << " steps, "
+                  << record_->Count_Battle() << " battles (" << record_->Count_BattleWin() << " won, "
+                  << record_->Count_BattleEscape() << " escaped), " << record_->OpenBox() << " boxes, "
+                  << record_->TryForge() << " forgings, " << record_->ThrowItem() << " items thrown, money "
+                  << record_->EarnMoney() << " earned and " << record_->UseMoney() << " spent\n";
 }

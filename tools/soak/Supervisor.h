@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "core/player/RecordClass.h"
 #include "tools/soak/Holdings.h"
 #include "tools/soak/SoakOptions.h"
 
@@ -60,6 +61,7 @@ private:
     std::mt19937_64 random_;
     std::optional<Holdings> expected_;  // what the next start must hold
     std::string expectedFrom_;          // how that was reached, for the messages
+    std::optional<RecordClass> record_; // the play records of the last save read
 
     // Totals.
     std::int64_t frames_ = 0;
