@@ -105,6 +105,8 @@ std::string Invariants::Check() {
         if (state.IsOnBattle()) return "a battle is marked as running without a dungeon scene";
         return {};
     }
+    // Until its start step the scene has not placed the party nor made its floor.
+    if (!scm->IsStarted()) return {};
     if (std::string broken = CheckDungeon(*scm, state); !broken.empty()) return "dungeon: " + broken;
     return CheckWindows(*scm);
 }

@@ -15,11 +15,13 @@ bool Number(std::string_view text, T& out) {
 }  // namespace
 
 const char* SoakOptions::Usage() {
-    return "usage: soak [--frames N] [--seed N] [--data-dir DIR] [--kill-every MIN:MAX] [--new-game] [--verbose]\n"
+    return "usage: soak [--frames N] [--seed N] [--data-dir DIR] [--kill-every MIN:MAX] [--new-game] [--steady]\n"
+           "            [--verbose]\n"
            "  plays the game at random for N frames in all (20000 by default), killing it every MIN to MAX\n"
            "  frames (1500:4500; 0:0 for no kills) and checking its rules, saves and resumes. It begins\n"
            "  from a save that holds money and items of every kind (a new game with --new-game) unless\n"
-           "  the data folder holds a save already.\n";
+           "  the data folder holds a save already. --steady kills only at frames and inside saves, never\n"
+           "  at a wall-clock moment, so that the same seed plays the same run again.\n";
 }
 
 std::optional<SoakOptions> SoakOptions::Parse(int argc, char** argv, std::string& error) {
@@ -54,6 +56,8 @@ std::optional<SoakOptions> SoakOptions::Parse(int argc, char** argv, std::string
                 error = "--kill-every wants MIN:MAX with 0 < MIN <= MAX, or 0:0";
                 return std::nullopt;
             }
+        } else if (a == "--steady") {
+            o.steady = true;
         } else if (a == "--new-game") {
             o.newGame = true;
         } else if (a == "--verbose") {

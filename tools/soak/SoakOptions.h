@@ -1,5 +1,5 @@
 // The soak's command line: the supervisor's options (--frames, --seed, --data-dir,
-// --kill-every MIN:MAX, --new-game, --verbose) and those the supervisor gives each life it starts
+// --kill-every MIN:MAX, --new-game, --steady, --verbose) and those the supervisor gives each life it starts
 // (--child with its report pipe and its plan).
 #pragma once
 #include <cstdint>
@@ -16,6 +16,7 @@ public:
     int killMin = 1500, killMax = 4500;  // 0:0 plays one life without kills
     bool verbose = false;
     bool newGame = false;  // begin from a new game instead of the soak's starting save
+    bool steady = false;   // only kills at frames and inside saves: the run replays exactly
 
     bool child = false;
     ChildLife::Plan plan;  // the life's plan, with --child

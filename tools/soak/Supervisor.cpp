@@ -101,7 +101,8 @@ int Supervisor::Run() {
     if (!Prepare()) return 1;
     const bool kills = options_.killMax > 0;
     std::uniform_int_distribution<int> every(options_.killMin, std::max(options_.killMin, options_.killMax));
-    std::discrete_distribution<int> kind({40, 30, 15, 15});
+    std::discrete_distribution<int> kind =
+        options_.steady ? std::discrete_distribution<int>({55, 45, 0, 0}) : std::discrete_distribution<int>({40, 30, 15, 15});
     bool failed = false;
     while (frames_ < options_.frames && !failed) {
         Life life;
@@ -121,7 +122,10 @@ int Supervisor::Run() {
     const bool clean = !failed && crashes_ == 0 && unreadable_ == 0 && mismatches_ == 0 && breaks_ == 0 &&
                        frames_ >= options_.frames;
     if (clean && ownDataDir_) fs::remove_all(dataDir_);
-    if (!clean) std::cout << "soak: FAILED; the data folder is kept: " << dataDir_.string() << "\n";
+    if (!clean)
+        std::cout << "soak: FAILED; the data folder is kept: " << dataDir_.string()
+                  << (options_.steady ? "" : "\n  (--steady with the same seed replays a run without wall-clock kills)")
+                  << "\n";
     return clean ? 0 : 1;
 }
 
