@@ -3,8 +3,8 @@
 // at once and compared with its memory. It reports on a pipe to the supervisor, one line at a
 // time: "loaded <holdings>" once the player state is read at start, "f <frames>" after each
 // frame, "saving" as a save begins, "saved ok" or "saved bad <differences>" once one is in
-// place, "pause <where>" before it stops for the supervisor's kill, "broken <what>" when a
-// rule broke (the life then ends with kBrokenExit).
+// place, "pause <where>" before it stops for the supervisor's kill, "quit" when the game
+// quit, "broken <what>" when a rule broke (the life then ends with kBrokenExit).
 #pragma once
 #include <cstdint>
 #include <memory>
