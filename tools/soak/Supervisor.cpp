@@ -119,7 +119,11 @@ int Supervisor::Run() {
         ExpectFromDisk(life);
     }
     PrintTotals();
-    const bool clean = !failed && crashes_ == 0 && unreadable_ == 0 && mismatches_ == 0 && breaks_ == 0 &&
+    // Saves are seen through the linker's wrap of the file system; a build where the wrap
+    // took no hold would check nothing after each save and must not pass.
+    const bool sawSaves = savesInPlay_ > 0;
+    if (!sawSaves) std::cout << "soak: FAILED: no save was seen while the game wrote it (the save watch is not in place)\n";
+    const bool clean = !failed && sawSaves && crashes_ == 0 && unreadable_ == 0 && mismatches_ == 0 && breaks_ == 0 &&
                        frames_ >= options_.frames;
     if (clean && ownDataDir_) fs::remove_all(dataDir_);
     if (!clean)
