@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "core/data/CharaDef.h"
 #include "core/player/MasterPlayerData.h"
 #include "core/player/PlayerState.h"
 #include "dungeon/battle/BattleManager.h"
@@ -56,6 +57,39 @@ std::string PlayBot::PartyHp() const {
     return s;
 }
 
+std::string PlayBot::PartyStrength() const {
+    const PlayerState* p = Player();
+    if (!p) return "-";
+    std::string s;
+    for (const PartyMember& m : p->GetCd()) {
+        if (!m.IsPresent()) continue;
+        const CharaDef* chara = m.GetCharaDef();
+        if (!s.empty()) s += " | ";
+        s += chara ? chara->GetId() : "?";
+        s += " HP";
+        s += std::to_string(m.GetMaxHp());
+        s += " 攻";
+        s += std::to_string(m.GetAttack());
+        s += " 防";
+        s += std::to_string(m.GetDefence());
+        for (const ItemInstance& e : m.GetEquip()) {
+            if (e.IsEmpty()) continue;
+            s += ' ';
+            s += e.GetId();
+            if (e.GetUpgrade() != 0) {
+                s += e.GetUpgrade() > 0 ? "+" : "";
+                s += std::to_string(e.GetUpgrade());
+            }
+            if (const int memories = e.CountUsedMemorySlots(); memories > 0) {
+                s += '[';
+                s += std::to_string(memories);
+                s += "m]";
+            }
+        }
+    }
+    return s;
+}
+
 void PlayBot::Act() {
     if (Done()) return;
     SCmng_dungeon* d = Dungeon();
@@ -99,6 +133,7 @@ void PlayBot::ActInDungeon(SCmng_dungeon& d) {
         lastDungeon_ = &d;
         chore_.clear();
         skipped_.clear();
+        memoryTried_.clear();
         PlayerState* p = Player();
         const int floor = sceneFloor;
         if (floor != lastFloor_) lastFloorChange_ = session_.Frames();
@@ -106,6 +141,7 @@ void PlayBot::ActInDungeon(SCmng_dungeon& d) {
         if (floor >= 0) {
             goingHome_ = false;
             log_.FloorReached(floor + 1, session_.Frames(), PartyHp(), p ? p->GetMoney() : 0);
+            Say("party: " + PartyStrength());
             if (floor + 1 >= options_.floors && options_.floors < 15) {
                 Stop("floor " + std::to_string(options_.floors) + " reached");
                 return;
