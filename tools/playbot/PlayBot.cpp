@@ -35,7 +35,12 @@ void PlayBot::Stop(const std::string& why) {
 std::string PlayBot::Screen() const { return engine::ScreenReader(scenes_).Summary(); }
 
 void PlayBot::Say(const std::string& line) const {
-    if (options_.verbose) log_.Note("[" + std::to_string(session_.Frames()) + "] " + line);
+    if (!options_.verbose) return;
+    std::string text = "[";
+    text += std::to_string(session_.Frames());
+    text += "] ";
+    text += line;
+    log_.Note(text);
 }
 
 SCmng_dungeon* PlayBot::Dungeon() const { return scenes_.FindObjectOfType<SCmng_dungeon>(); }
@@ -273,14 +278,21 @@ void PlayBot::WatchProgress(SCmng_dungeon* d) {
     const std::int64_t now = session_.Frames();
     if (now % 30 != 0) return;
     std::string sig = Screen();
+    auto add = [&sig](char sep, const std::string& part) {
+        sig += sep;
+        sig += part;
+    };
     if (d) {
-        sig += "|" + std::to_string(static_cast<int>(d->state));
-        if (d->btm) sig += "|" + std::to_string(static_cast<int>(d->btm->phase));
+        add('|', std::to_string(static_cast<int>(d->state)));
+        if (d->btm) add('|', std::to_string(static_cast<int>(d->btm->phase)));
     }
     if (const PlayerState* p = Player()) {
-        sig += "|" + std::to_string(p->GetNowFloor()) + "," + std::to_string(p->GetDataPD().GetPy()) + "," +
-               std::to_string(p->GetDataPD().GetPx()) + "," + std::to_string(p->GetDataPD().GetDirection()) + "|" +
-               PartyHp() + "|" + std::to_string(p->GetMoney());
+        add('|', std::to_string(p->GetNowFloor()));
+        add(',', std::to_string(p->GetDataPD().GetPy()));
+        add(',', std::to_string(p->GetDataPD().GetPx()));
+        add(',', std::to_string(p->GetDataPD().GetDirection()));
+        add('|', PartyHp());
+        add('|', std::to_string(p->GetMoney()));
     }
     if (sig != lastSignature_) {
         lastSignature_ = std::move(sig);
