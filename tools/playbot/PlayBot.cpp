@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "core/data/CharaDef.h"
 #include "core/player/MasterPlayerData.h"
 #include "core/player/PlayerState.h"
 #include "dungeon/battle/BattleManager.h"
@@ -34,7 +35,12 @@ void PlayBot::Stop(const std::string& why) {
 std::string PlayBot::Screen() const { return engine::ScreenReader(scenes_).Summary(); }
 
 void PlayBot::Say(const std::string& line) const {
-    if (options_.verbose) log_.Note("[" + std::to_string(session_.Frames()) + "] " + line);
+    if (!options_.verbose) return;
+    std::string text = "[";
+    text += std::to_string(session_.Frames());
+    text += "] ";
+    text += line;
+    log_.Note(text);
 }
 
 SCmng_dungeon* PlayBot::Dungeon() const { return scenes_.FindObjectOfType<SCmng_dungeon>(); }
@@ -52,6 +58,39 @@ std::string PlayBot::PartyHp() const {
         if (!m.IsPresent()) continue;
         if (!s.empty()) s += ' ';
         s += std::to_string(m.GetHp()) + "/" + std::to_string(m.GetMaxHp());
+    }
+    return s;
+}
+
+std::string PlayBot::PartyStrength() const {
+    const PlayerState* p = Player();
+    if (!p) return "-";
+    std::string s;
+    for (const PartyMember& m : p->GetCd()) {
+        if (!m.IsPresent()) continue;
+        const CharaDef* chara = m.GetCharaDef();
+        if (!s.empty()) s += " | ";
+        s += chara ? chara->GetId() : "?";
+        s += " HP";
+        s += std::to_string(m.GetMaxHp());
+        s += " 攻";
+        s += std::to_string(m.GetAttack());
+        s += " 防";
+        s += std::to_string(m.GetDefence());
+        for (const ItemInstance& e : m.GetEquip()) {
+            if (e.IsEmpty()) continue;
+            s += ' ';
+            s += e.GetId();
+            if (e.GetUpgrade() != 0) {
+                s += e.GetUpgrade() > 0 ? "+" : "";
+                s += std::to_string(e.GetUpgrade());
+            }
+            if (const int memories = e.CountUsedMemorySlots(); memories > 0) {
+                s += '[';
+                s += std::to_string(memories);
+                s += "m]";
+            }
+        }
     }
     return s;
 }
@@ -99,6 +138,7 @@ void PlayBot::ActInDungeon(SCmng_dungeon& d) {
         lastDungeon_ = &d;
         chore_.clear();
         skipped_.clear();
+        memoryTried_.clear();
         PlayerState* p = Player();
         const int floor = sceneFloor;
         if (floor != lastFloor_) lastFloorChange_ = session_.Frames();
@@ -106,6 +146,7 @@ void PlayBot::ActInDungeon(SCmng_dungeon& d) {
         if (floor >= 0) {
             goingHome_ = false;
             log_.FloorReached(floor + 1, session_.Frames(), PartyHp(), p ? p->GetMoney() : 0);
+            Say("party: " + PartyStrength());
             if (floor + 1 >= options_.floors && options_.floors < 15) {
                 Stop("floor " + std::to_string(options_.floors) + " reached");
                 return;
@@ -237,14 +278,21 @@ void PlayBot::WatchProgress(SCmng_dungeon* d) {
     const std::int64_t now = session_.Frames();
     if (now % 30 != 0) return;
     std::string sig = Screen();
+    auto add = [&sig](char sep, const std::string& part) {
+        sig += sep;
+        sig += part;
+    };
     if (d) {
-        sig += "|" + std::to_string(static_cast<int>(d->state));
-        if (d->btm) sig += "|" + std::to_string(static_cast<int>(d->btm->phase));
+        add('|', std::to_string(static_cast<int>(d->state)));
+        if (d->btm) add('|', std::to_string(static_cast<int>(d->btm->phase)));
     }
     if (const PlayerState* p = Player()) {
-        sig += "|" + std::to_string(p->GetNowFloor()) + "," + std::to_string(p->GetDataPD().GetPy()) + "," +
-               std::to_string(p->GetDataPD().GetPx()) + "," + std::to_string(p->GetDataPD().GetDirection()) + "|" +
-               PartyHp() + "|" + std::to_string(p->GetMoney());
+        add('|', std::to_string(p->GetNowFloor()));
+        add(',', std::to_string(p->GetDataPD().GetPy()));
+        add(',', std::to_string(p->GetDataPD().GetPx()));
+        add(',', std::to_string(p->GetDataPD().GetDirection()));
+        add('|', PartyHp());
+        add('|', std::to_string(p->GetMoney()));
     }
     if (sig != lastSignature_) {
         lastSignature_ = std::move(sig);

@@ -77,6 +77,8 @@ private:
     void WatchProgress(SCmng_dungeon* d);
     void Say(const std::string& line) const;
     std::string PartyHp() const;
+    // Each member's maximum HP, attack and defence with its gear (upgrade values and memories).
+    std::string PartyStrength() const;
 
     // ---- PlayBotWalk.cpp ----
     void ActWalking(SCmng_dungeon& d);
@@ -85,6 +87,8 @@ private:
     // One key towards the next cell of the way; false when there is no way.
     bool StepAlong(SCmng_dungeon& d, PlayerState& p, const std::vector<WayFinder::Cell>& way);
     bool Weak(const PlayerState& p) const;
+    // A return code in the bag or an exit the walk can reach on this floor.
+    bool WayHome(const PlayerState& p) const;
 
     // ---- PlayBotBattle.cpp ----
     void ActBattle(SCmng_dungeon& d);
@@ -95,6 +99,14 @@ private:
     bool BattleSkill(SCmng_dungeon& d, BattleManager& b, PlayerState& p, int living, int enemyHp);
     // Counts what came into the bag since the last look, outside the shop.
     void WatchFinds(PlayerState& p);
+
+    // ---- PlayBotMemory.cpp ----
+    // What a memory is worth to the bot, in EquipWorth's unit (0: not worth setting).
+    static int MemoryWorth(const std::string& id);
+    // The worth of the memories set into a piece.
+    static int MemoriesWorth(const ItemInstance& item);
+    // Queues setting the best bag memory into a free slot of a worn piece it fits.
+    bool QueueMemoryIfNeeded(SCmng_dungeon& d, PlayerState& p);
 
     // ---- PlayBotHome.cpp ----
     static int EquipWorth(const ItemInstance& item);
@@ -149,6 +161,8 @@ private:
     std::int64_t lastCareFrame_ = -100000;
     std::int64_t lastEquipFrame_ = -100000;
     std::vector<std::string> equipTried_;  // equip attempts of this visit or floor
+    std::int64_t lastMemoryFrame_ = -100000;
+    std::vector<std::string> memoryTried_;  // memory settings tried on this visit or floor
     std::vector<WayFinder::Cell> homeGoals_;      // facility cells still to visit at home
     bool shopDone_ = false;
     bool sellDone_ = false;

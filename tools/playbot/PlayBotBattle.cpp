@@ -41,6 +41,7 @@ void PlayBot::TrackBattle(SCmng_dungeon& d, PlayerState& p) {
         }
         lastPhase_ = -1;
         wantEscape_ = false;
+        if (battle_.boss) Say("boss " + battle_.enemies + ", party: " + PartyStrength() + ", hp " + PartyHp());
     }
     if (!inBattle_) return;
     for (int k = 0; k < 3; ++k) {

@@ -42,15 +42,15 @@ int PlayBot::EquipWorth(const ItemInstance& item) {
     const ItemDef* def = item.GetDef();
     if (!def) return 0;
     switch (def->GetCategory()) {
-        case ItemCategory::WEAPON: return 10 * item.GetPower() + item.GetRate() / 2;
-        case ItemCategory::ARMOR: return 10 * item.GetPower() + item.GetRate() * 3;
+        case ItemCategory::WEAPON: return 10 * item.GetPower() + item.GetRate() / 2 + MemoriesWorth(item);
+        case ItemCategory::ARMOR: return 10 * item.GetPower() + item.GetRate() * 3 + MemoriesWorth(item);
         case ItemCategory::AMULET: {
             static const std::pair<const char*, int> kWorth[] = {
                 {"kenkogohu", 90}, {"kinnikugohu", 70}, {"kamegohu", 60}, {"tairyokugohu", 50},
                 {"ikagesogohu", 45}, {"koukinnogohu", 20}, {"kinungohu", 15}};
             for (const auto& [id, worth] : kWorth)
-                if (item.GetId() == id) return worth;
-            return 5;
+                if (item.GetId() == id) return worth + MemoriesWorth(item);
+            return 5 + MemoriesWorth(item);
         }
         default: return 0;
     }
@@ -208,6 +208,7 @@ bool PlayBot::QueueEquipIfNeeded(SCmng_dungeon& d, PlayerState& p) {
 void PlayBot::PlanHome(PlayerState& p) {
     homeGoals_.clear();
     equipTried_.clear();
+    memoryTried_.clear();
     shopDone_ = false;
     sellDone_ = false;
     bankDone_ = false;
@@ -356,6 +357,7 @@ bool PlayBot::Junk(const PlayerState& p, const ItemInstance& item) const {
                 if (m.IsPresent() && EquipWorth(item) > EquipWorth(m.GetEquip()[static_cast<std::size_t>(k)])) return false;
             return true;
         }
+        case ItemCategory::MEMORY: return MemoryWorth(item.GetId()) <= 0;
         default: return true;
     }
 }

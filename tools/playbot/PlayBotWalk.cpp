@@ -39,6 +39,16 @@ void PlayBot::ActWalking(SCmng_dungeon& d) {
     else WalkOnFloor(d, *p);
 }
 
+bool PlayBot::WayHome(const PlayerState& p) const {
+    if (SlotOf(p, "returncode") >= 0) return true;
+    const WayFinder finder(p.GetMapdata());
+    return !finder
+                .Nearest(
+                    Here(p), [](const MapCell& c, WayFinder::Cell) { return c.kind == CellKind::EXIT; },
+                    [](const MapCell& c, WayFinder::Cell) { return Plain(c); })
+                .empty();
+}
+
 bool PlayBot::Weak(const PlayerState& p) const {
     int alive = 0, hp = 0, max = 0;
     for (const PartyMember& m : p.GetCd()) {
@@ -56,9 +66,20 @@ bool PlayBot::Weak(const PlayerState& p) const {
 
 void PlayBot::WalkOnFloor(SCmng_dungeon& d, PlayerState& p) {
     if (QueueFieldCareIfNeeded(d, p)) return;
+    if (QueueMemoryIfNeeded(d, p)) return;
     if (!goingHome_ && Weak(p)) {
         goingHome_ = true;
         Say("weak: going home (" + PartyHp() + ")");
+    }
+    // Below the first boss a fallen member stays down until home, and the next boss would be
+    // fought short of a member: home with the bag and the purse while a way is open.
+    if (!goingHome_ && p.GetNowFloor() >= 5 && !(MasterGameData::IsBossFloor(p.GetNowFloor()) && p.IsBossDefeat())) {
+        bool down = false;
+        for (const PartyMember& m : p.GetCd()) down = down || (m.IsPresent() && !m.IsActive());
+        if (down && WayHome(p)) {
+            goingHome_ = true;
+            Say("a member is down: going home (" + PartyHp() + ")");
+        }
     }
     const WayFinder::Cell here = Here(p);
     const WayFinder finder(p.GetMapdata());
@@ -129,7 +150,9 @@ void PlayBot::WalkOnFloor(SCmng_dungeon& d, PlayerState& p) {
             hp += m.IsActive() ? m.GetHp() : 0;
             down += m.IsActive() ? 0 : 1;
         }
-        if ((down > 0 || 2 * hp < max) && SlotOf(p, "returncode") >= 0) {
+        // The boss is fought fresh: everyone standing and most of the HP, else home by the
+        // code or an exit (a wipe would cost the bag and half the purse).
+        if ((down > 0 || 10 * hp < 7 * max) && WayHome(p)) {
             goingHome_ = true;
             Say("too weak for the boss: going home (" + PartyHp() + ")");
             return;
@@ -144,6 +167,7 @@ void PlayBot::WalkAtHome(SCmng_dungeon& d, PlayerState& p) {
         PlanHome(p);
     }
     if (QueueEquipIfNeeded(d, p)) return;
+    if (QueueMemoryIfNeeded(d, p)) return;
     const WayFinder::Cell here = Here(p);
     while (!homeGoals_.empty()) {
         const WayFinder::Cell goal = homeGoals_.front();
