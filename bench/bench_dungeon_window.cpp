@@ -24,6 +24,8 @@
 #include "BenchWalker.h"
 #include "app/GameWindow.h"
 #include "core/player/PlayerState.h"
+#include "dungeon/battle/BattleManager.h"
+#include "dungeon/battle/EnemyClass.h"
 #include "dungeon/map/MapManager.h"
 #include "dungeon/walking/DungeonScene.h"
 #include "dungeon/walking/SCmng_dungeon.h"
@@ -146,6 +148,9 @@ void BM_BattleSceneFrame(benchmark::State& bench) {
     BenchBattle player(*scm, *game.state);
     player.Begin();
     Settle(game, 30);
+    int met = 0;
+    for (const EnemyClass* enemy : scm->btm->enemy) met += enemy && enemy->IsExist();
+    if (met != BattleManager::kSlots) return bench.SkipWithError("the battle did not meet three enemies");
     double logic = 0;
     for (auto _ : bench) {
         player.Play();

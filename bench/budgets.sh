@@ -42,7 +42,7 @@ trap 'rm -rf "$out"' EXIT
 
 echo "cold start: $starts runs of the game and of the bare window ..."
 STARTUP_BENCH_INSIDE=1 bench/startup.sh "$starts" > "$out/startup.txt" || true
-read -r bare game < <(sed -n 's/^medians of [0-9]* runs: bare \([0-9.]*\) ms, game \([0-9.]*\) ms.*/\1 \2/p' "$out/startup.txt")
+read -r bare game < <(sed -n 's/^medians of [0-9]* runs: bare \([0-9.]*\) ms, game \([0-9.]*\) ms.*/\1 \2/p' "$out/startup.txt") || true
 if [ -z "${game:-}" ]; then
   cat "$out/startup.txt" >&2
   echo "the start was not measured" >&2
