@@ -5,10 +5,11 @@
 // (the walk counters keep them away), so every frame is a walking frame.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <string>
 
-#include "BenchFloors.h"
 #include "BenchDungeonGame.h"
+#include "BenchFloors.h"
+#include "BenchWalker.h"
 #include "core/player/PlayerState.h"
 #include "dungeon/walking/SCmng_dungeon.h"
 
@@ -18,20 +19,10 @@ static void BM_DungeonWalkingFrame(benchmark::State& bench) {
     SCmng_dungeon* scm = &game.Load(largest);
     PlayerState* state = game.state.get();
     engine::SceneManager& scenes = game.scenes;
-    int lastCell = -1;  // where the party stood when it last tried a step; -1 after a turn
+    BenchWalker walker(*scm, *state);
     for (auto _ : bench) {
         bench.PauseTiming();
-        state->GetWalkPoint().SetNoEnc(1000);  // no encounter interrupts the walk
-        if (scm->state == DungeonState::MAIN && scm->canAct) {
-            const int cell = state->GetDataPD().GetPy() * 1000 + state->GetDataPD().GetPx();
-            if (cell == lastCell) {  // the last step went nowhere: a wall ahead
-                scm->SetInput_RotationR();
-                lastCell = -1;
-            } else {
-                scm->SetInput_Front();
-                lastCell = cell;
-            }
-        }
+        walker.Play();
         bench.ResumeTiming();
         scenes.RunFrame();
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchFullState.h"
 #include "BenchSaveFolder.h"
 #include "core/data/MasterDataFiles.h"
 #include "core/data/MasterDataTables.h"
@@ -27,11 +28,7 @@ struct World {
         state.Load();
         engine::Random random(42);
         engine::ScopedRules rules(random);
-        state.SetNoIdfItems();
-        for (int i = 0; i < 48; ++i) state.PlusMax_bag();
-        for (int i = 0; i < 8; ++i) state.PlusCount_wareHouseExtend();
-        for (ItemInstance& slot : state.GetBag()) slot = state.ItemGetOnRare(1 + i_ % 5), ++i_;
-        for (ItemInstance& slot : state.GetWareHouse()) slot = state.ItemGetOnRare(1 + i_ % 5), ++i_;
+        BenchFullState::Fill(state);
         state.GetDataPD().SetNowFloor(13);
         const int side = state.FloorSide(13);
         PlayerState::Grid grid(side, std::vector<MapCell>(side));
@@ -48,7 +45,6 @@ struct World {
             }
         }
         state.SetMapData(std::move(grid));
-        for (auto& [id, found] : state.zc.GetItemFlags().Entries()) (void)found, state.zc.SetFound(id);
         state.SetOnGame(false);
         state.StoreAll();
         store.Save();
@@ -59,7 +55,6 @@ struct World {
     MasterDataTables data;
     GameDataLookup::Scoped lookup{data};
     std::uintmax_t bytes = 0;
-    int i_ = 0;
 };
 
 void BM_PlayerReadFullSave(benchmark::State& state) {
