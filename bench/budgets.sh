@@ -13,7 +13,7 @@
 # The start is bench/startup.sh's median of STARTS runs (15 by default); every benchmark runs
 # REPS repetitions (5 by default) and reports the median of them (each repetition's figure is
 # the mean of its iterations). Uses the Release build in build/release, building what is
-# missing first.
+# out of date first.
 #
 #   bench/budgets.sh [REPS [STARTS]]
 set -euo pipefail
@@ -25,15 +25,10 @@ build=build/release
 benches=(bench_floor_view bench_player bench_dungeon_frame bench_battle_frame bench_dungeon_window)
 
 if [ -z "${BUDGETS_INSIDE:-}" ]; then
-  targets=()
-  [ -x "$build/tools/startclock/startclock" ] || targets+=(startclock)
-  [ -x "$build/tools/bareclock/bareclock" ] || targets+=(bareclock)
-  for b in "${benches[@]}"; do [ -x "$build/bench/$b" ] || targets+=("$b"); done
-  if [ ${#targets[@]} -gt 0 ]; then
-    echo "building Release in $build: ${targets[*]} ..."
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
-    cmake --build "$build" -j4 --target "${targets[@]}" assets > /dev/null
-  fi
+  # Always brought up to date: measuring a stale binary would report on other code.
+  echo "building Release in $build ..."
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+  cmake --build "$build" -j4 --target startclock bareclock "${benches[@]}" assets > /dev/null
   BUDGETS_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$reps" "$starts"
 fi
 
