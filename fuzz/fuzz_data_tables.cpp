@@ -9,17 +9,17 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "core/data/CharaIds.h"
 #include "core/data/DataTableError.h"
 #include "core/data/MasterDataFiles.h"
 #include "core/data/MasterDataTables.h"
-#include "engine/core/Log.h"
 
 namespace {
 
 struct Shipped {
     Shipped() {
-        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+        fuzz::SilenceLog();
         sources = MasterDataFiles::FromFolder(TORMINAZ_SOURCE_ASSETS);
         for (std::string_view id : CharaIds::ids) charas[std::string(id)] = sources.charaTable(id).value_or("");
     }

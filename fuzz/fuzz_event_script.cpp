@@ -2,24 +2,19 @@
 // must be UTF-8, since the talk window types its text out code point by code point, and
 // name one of the two speakers.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "FuzzCheck.h"
 #include "core/data/TableReader.h"
-#include "engine/core/Log.h"
 #include "menus/event/EventScript.h"
 
 namespace {
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "fuzz_event_script: %s\n", what);
-    std::abort();
-}
+[[noreturn]] void Fail(const char* what) { fuzz::Fail("fuzz_event_script", what); }
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    fuzz::SilenceLog();
     return 0;
 }
 

@@ -1,24 +1,19 @@
 // Fuzzes the how-to page reader: the bytes are the text of a page. Every entry it gives
 // must be UTF-8, with a title of one line, since the category sheet shows both as they are.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "FuzzCheck.h"
 #include "core/data/TableReader.h"
-#include "engine/core/Log.h"
 #include "scenes/howto/HowtoPageReader.h"
 
 namespace {
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "fuzz_howto_page: %s\n", what);
-    std::abort();
-}
+[[noreturn]] void Fail(const char* what) { fuzz::Fail("fuzz_howto_page", what); }
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    fuzz::SilenceLog();
     return 0;
 }
 

@@ -22,13 +22,13 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "core/data/MasterDataFiles.h"
 #include "core/data/MasterDataTables.h"
 #include "core/player/PlayerState.h"
 #include "core/save/SaveCipher.h"
 #include "core/save/SaveCipherSetup.h"
 #include "core/save/SaveDataBase.h"
-#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 
@@ -38,7 +38,7 @@ constexpr const char* kCompany = "Qev";
 
 struct World {
     World() {
-        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+        fuzz::SilenceLog();
         if (!engine::Settings::Current().LoadFile(TORMINAZ_CONFIG_DIR "/settings.json")) Stop("no settings");
         const std::string fault =
             SaveCipherSetup::Prepare(engine::Settings::Current(), !engine::Platform::IsAndroid());
@@ -110,8 +110,7 @@ unsigned ShowGame(const PlayerState& state) {
 void RequireReadsBack(const SaveDataBase& store, const char* when) {
     const auto again = SaveDataBase::ParseDocument(SaveCipher::Decrypt(SaveCipher::Encrypt(store.DocumentText())));
     if (!again || again->Entries() != store.Dictionary().Entries()) {
-        std::fprintf(stderr, "fuzz_save_loader: the store %s does not read back from its own document\n", when);
-        std::abort();
+        fuzz::Fail("fuzz_save_loader", std::string("the store ") + when + " does not read back from its own document");
     }
 }
 
