@@ -1,5 +1,7 @@
 #include "engine/platform/CurlLibrary.h"
 
+#include <openssl/crypto.h>
+
 #include <mutex>
 #include <string>
 #include <thread>
@@ -40,7 +42,13 @@ std::string CurlLibrary::Open() {
 
 void CurlLibrary::OpenAhead() {
     AheadThread& ahead = Ahead();
-    std::call_once(ahead.started, [&ahead] { ahead.thread = std::thread([] { Get(); }); });
+    std::call_once(ahead.started, [&ahead] {
+        ahead.thread = std::thread([] {
+            Get();
+            // The web library sets up OpenSSL on this thread; its per-thread state goes with it.
+            OPENSSL_thread_stop();
+        });
+    });
 }
 
 }  // namespace engine
