@@ -12,6 +12,12 @@ struct BotOptions {
     std::int64_t maxFrames = 3000000;
     std::string battleLog;       // one CSV row per battle, when set
     bool verbose = false;
+    // The arena (see Arena.h): the boss floor to fight (0: play a whole game), the party's
+    // gear, how many fights, and how many at a time.
+    int arenaFloor = 0;
+    std::string arenaGear = "README";
+    int arenaRuns = 20;
+    int jobs = 4;
 
     // Reads the arguments; an error text when they do not make sense (empty when they do).
     std::string Parse(const std::vector<std::string>& args);

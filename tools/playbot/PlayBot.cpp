@@ -85,10 +85,17 @@ std::string PlayBot::PartyStrength() const {
                 s += e.GetUpgrade() > 0 ? "+" : "";
                 s += std::to_string(e.GetUpgrade());
             }
-            if (const int memories = e.CountUsedMemorySlots(); memories > 0) {
+            // The memories by id, so that the arena can dress a party in this very gear.
+            std::string memories;
+            for (const std::string& m : e.GetMemorySlots()) {
+                if (m.empty()) continue;
+                if (!memories.empty()) memories += ',';
+                memories += m;
+            }
+            if (!memories.empty()) {
                 s += '[';
-                s += std::to_string(memories);
-                s += "m]";
+                s += memories;
+                s += ']';
             }
         }
     }

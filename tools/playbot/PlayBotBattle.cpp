@@ -66,6 +66,8 @@ void PlayBot::TrackBattle(SCmng_dungeon& d, PlayerState& p) {
                                                                : "lost") +
                 " in " + std::to_string(battle_.turns) + " turns, hp " + PartyHp());
             inBattle_ = false;
+            if (options_.arenaFloor > 0 && battle_.boss)
+                Stop(battle_.outcome == RunLog::Outcome::WON ? "arena: the boss beaten" : "arena: the boss lost");
         }
         lastPhase_ = phase;
     }

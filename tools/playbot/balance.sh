@@ -3,9 +3,11 @@
 # with its battle log, then per floor band (1-5, 6-10, 11-15, and each boss) the battles,
 # the win rate, escapes, wipes and the damage taken per battle (mean and worst, as % of the
 # party's whole maximum HP; food eaten in the fight lets it pass 100), for the party as the
-# bot equips it.
+# bot equips it. Exits 1 unless at least one seed beats the boss of floor 15.
+# Four runs side by side play about 9,700 frames per second each (Release), so the default
+# of 4,800,000 frames keeps a run under about 8.5 minutes.
 #   tools/playbot/balance.sh [build dir]        (default build/release)
-#   SEEDS="1 2 3" JOBS=4 OUT=/tmp/balance MAX_FRAMES=3000000 tools/playbot/balance.sh
+#   SEEDS="1 2 3" JOBS=4 OUT=/tmp/balance MAX_FRAMES=4800000 tools/playbot/balance.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/release}
@@ -17,15 +19,17 @@ out=${OUT:-$(mktemp -d /tmp/playbot-balance.XXXXXX)}
 mkdir -p "$out"
 
 printf '%s\n' $seeds | xargs -P "$jobs" -I{} sh -c \
-  "'$bot' --seed {} --max-frames ${MAX_FRAMES:-3000000} --battle-log '$out/battles-{}.csv' > '$out/run-{}.txt' 2>&1 || true"
+  "'$bot' --seed {} --max-frames ${MAX_FRAMES:-4800000} --battle-log '$out/battles-{}.csv' > '$out/run-{}.txt' 2>&1 || true"
 
 echo "seed  floor  time      stopped"
+beaten=0
 for s in $seeds; do
   f="$out/run-$s.txt"
   floor=$(sed -n 's/^floor reached: //p' "$f")
   secs=$(sed -n 's/^machine time: //p' "$f")
   why=$(sed -n 's/^stopped: //p' "$f" | cut -d';' -f1)
   printf '%-5s %-6s %-9s %s\n' "$s" "${floor:-?}" "${secs:-?}" "${why:-?}"
+  [ "$why" = "the boss of floor 15 beaten" ] && beaten=$((beaten + 1))
 done
 echo
 
@@ -51,3 +55,5 @@ tail -q -n +2 "$out"/battles-*.csv | awk -F, '
     }
   }'
 echo "(runs and battle logs in $out)"
+echo "floor-15 boss beaten on $beaten of $(printf '%s\n' $seeds | wc -l) seeds"
+[ "$beaten" -gt 0 ]

@@ -10,6 +10,7 @@
 #include "core/player/MasterPlayerData.h"
 #include "engine/core/SceneManager.h"
 #include "tools/gamedriver/GameSession.h"
+#include "tools/playbot/Arena.h"
 #include "tools/playbot/BotOptions.h"
 #include "tools/playbot/PlayBot.h"
 #include "tools/playbot/RunLog.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "playbot: %s\n%s\n", error.c_str(), BotOptions::Usage());
         return 2;
     }
+    if (options.arenaFloor > 0) return Arena(options).Run();
     namespace fs = std::filesystem;
     bool ownFolder = false;
     if (options.dataDir.empty()) {
