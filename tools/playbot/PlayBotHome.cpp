@@ -140,7 +140,10 @@ void PlayBot::QueueItemAct(int slot, std::string action, int member) {
 
 bool PlayBot::QueueFieldCareIfNeeded(SCmng_dungeon& d, PlayerState& p) { return QueueCare(d, p, 0.5f); }
 
-bool PlayBot::QueueCareBeforeBoss(SCmng_dungeon& d, PlayerState& p) { return QueueCare(d, p, 0.8f); }
+// The last boss is fought fed to the full: nothing in the bag is worth keeping past it.
+bool PlayBot::QueueCareBeforeBoss(SCmng_dungeon& d, PlayerState& p) {
+    return QueueCare(d, p, p.GetNowFloor() + 1 >= 15 ? 1.0f : 0.8f);
+}
 
 bool PlayBot::QueueCare(SCmng_dungeon& d, PlayerState& p, float below) {
     if (session_.Frames() - lastCareFrame_ < 120) return false;

@@ -9,6 +9,7 @@
 #include "dungeon/map/MapManager.h"
 #include "dungeon/walking/SCmng_dungeon.h"
 #include "engine/input/Input.h"
+#include "tools/gamedriver/GameSession.h"
 #include "tools/playbot/PlayBot.h"
 
 namespace {
@@ -103,6 +104,23 @@ void PlayBot::WalkOnFloor(SCmng_dungeon& d, PlayerState& p) {
     // Standing on the stairs (or the boss, or the teleporter) whose question was put away:
     // the foot button asks again.
     const CellKind under = p.GetNowMapData().kind;
+    // Below a beaten boss's teleporter the floors rarely offer a way home and the next boss is
+    // fought as the party comes: it goes down fed, everyone standing and most of the HP,
+    // else home by the teleporter.
+    if (!goingHome_ && under == CellKind::TELEPORTER && p.IsBossDefeat() && p.GetNowFloor() + 1 < 15) {
+        if (session_.Frames() - lastCareFrame_ < 120 || QueueCare(d, p, 0.9f)) return;
+        int hp = 0, max = 0, down = 0;
+        for (const PartyMember& m : p.GetCd()) {
+            if (!m.IsPresent()) continue;
+            max += m.GetMaxHp();
+            hp += m.IsActive() ? m.GetHp() : 0;
+            down += m.IsActive() ? 0 : 1;
+        }
+        if (down > 0 || 10 * hp < 6 * max) {
+            goingHome_ = true;
+            Say("too weak for the floors below: home by the teleporter (" + PartyHp() + ")");
+        }
+    }
     if (!homeBound && (under == CellKind::STEP || (under == CellKind::TELEPORTER && p.IsBossDefeat()) ||
                         (under == CellKind::BOSS && !p.IsBossDefeat()))) {
         if (Press("bt_checkfoot")) Pause(6);
