@@ -106,9 +106,10 @@ void PlayBot::WalkOnFloor(SCmng_dungeon& d, PlayerState& p) {
     const CellKind under = p.GetNowMapData().kind;
     // Below a beaten boss's teleporter the floors rarely offer a way home and the next boss is
     // fought as the party comes: it goes down fed, everyone standing and most of the HP,
-    // else home by the teleporter.
-    if (!goingHome_ && under == CellKind::TELEPORTER && p.IsBossDefeat() && p.GetNowFloor() + 1 < 15) {
-        if (session_.Frames() - lastCareFrame_ < 120 || QueueCare(d, p, 0.9f)) return;
+    // else home by the teleporter. Checked on it and a step before it (stepping on asks).
+    auto holdBeforeGoingDown = [&](bool atTeleporter) {
+        if (goingHome_ || !atTeleporter || !p.IsBossDefeat() || p.GetNowFloor() + 1 >= 15) return false;
+        if (session_.Frames() - lastCareFrame_ < 120 || QueueCare(d, p, 0.9f)) return true;
         int hp = 0, max = 0, down = 0;
         for (const PartyMember& m : p.GetCd()) {
             if (!m.IsPresent()) continue;
@@ -120,7 +121,9 @@ void PlayBot::WalkOnFloor(SCmng_dungeon& d, PlayerState& p) {
             goingHome_ = true;
             Say("too weak for the floors below: home by the teleporter (" + PartyHp() + ")");
         }
-    }
+        return false;
+    };
+    if (holdBeforeGoingDown(under == CellKind::TELEPORTER)) return;
     if (!homeBound && (under == CellKind::STEP || (under == CellKind::TELEPORTER && p.IsBossDefeat()) ||
                         (under == CellKind::BOSS && !p.IsBossDefeat()))) {
         if (Press("bt_checkfoot")) Pause(6);
@@ -155,6 +158,10 @@ void PlayBot::WalkOnFloor(SCmng_dungeon& d, PlayerState& p) {
                        (c.kind == CellKind::BOSS && !p.IsBossDefeat());
             },
             [](const MapCell& c, WayFinder::Cell) { return c.kind != CellKind::STEP && c.kind != CellKind::BOSS; });
+    if (way.size() == 2 &&
+        holdBeforeGoingDown(p.GetMapdata()[static_cast<std::size_t>(way[1].row)][static_cast<std::size_t>(way[1].col)].kind ==
+                            CellKind::TELEPORTER))
+        return;
     // Before the boss the party is mended as far as the bag allows.
     if (!way.empty() && p.GetMapdata()[static_cast<std::size_t>(way.back().row)][static_cast<std::size_t>(way.back().col)]
                                 .kind == CellKind::BOSS &&
