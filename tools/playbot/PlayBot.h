@@ -126,6 +126,7 @@ private:
     // Whether the bot would sell this bag item: spare equipment, discs, cards, memories, bad food.
     bool Junk(const PlayerState& p, const ItemInstance& item) const;
     void SellStep(PlayerState& p, ItemWindowManager& w);
+    void PressOnRow(ItemWindowManager& w, int want, const char* action);
     bool QueueEquipIfNeeded(SCmng_dungeon& d, PlayerState& p);
     int FoodSlot(const PlayerState& p, bool forAll) const;
     int SlotOf(const PlayerState& p, std::string_view id) const;

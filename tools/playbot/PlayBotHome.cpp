@@ -277,6 +277,22 @@ void PlayBot::ActInMenus(SCmng_dungeon&) {
     }
 }
 
+// Brings the list's row `want` into view (page by page), picks it, then presses `action`:
+// one input per call, as a player's hand would.
+void PlayBot::PressOnRow(ItemWindowManager& w, int want, const char* action) {
+    const int page = want / ItemWindowManager::kRows, row = want % ItemWindowManager::kRows;
+    if (w.page != page) {
+        if (Press(w.page < page ? "bt_pagenext" : "bt_pageprev")) Pause(2);
+        return;
+    }
+    if (w.selSlot != row) {
+        engine::Image* frame = w.slotFrames[static_cast<std::size_t>(row)];
+        if (frame && TapObject(frame->Object())) Pause(2);
+        return;
+    }
+    if (Press(action)) Pause(4);
+}
+
 // One purchase at a time in the shop's list: at home cakes up to the count the bot carries,
 // at a branch a piece of equipment better than what a member wears.
 void PlayBot::ShopStep(PlayerState& p, ItemWindowManager& w) {
@@ -310,17 +326,7 @@ void PlayBot::ShopStep(PlayerState& p, ItemWindowManager& w) {
         if (Press("bt_close")) Pause(6);
         return;
     }
-    const int page = want / ItemWindowManager::kRows, row = want % ItemWindowManager::kRows;
-    if (w.page != page) {
-        if (Press(w.page < page ? "bt_pagenext" : "bt_pageprev")) Pause(2);
-        return;
-    }
-    if (w.selSlot != row) {
-        engine::Image* frame = w.slotFrames[static_cast<std::size_t>(row)];
-        if (frame && TapObject(frame->Object())) Pause(2);
-        return;
-    }
-    if (Press("買う")) Pause(4);
+    PressOnRow(w, want, "買う");
 }
 
 // The bank's dial set to the amount, digit by digit: all the purse in, or what the shop needs out.
@@ -383,15 +389,5 @@ void PlayBot::SellStep(PlayerState& p, ItemWindowManager& w) {
         if (Press("bt_close")) Pause(6);
         return;
     }
-    const int page = want / ItemWindowManager::kRows, row = want % ItemWindowManager::kRows;
-    if (w.page != page) {
-        if (Press(w.page < page ? "bt_pagenext" : "bt_pageprev")) Pause(2);
-        return;
-    }
-    if (w.selSlot != row) {
-        engine::Image* frame = w.slotFrames[static_cast<std::size_t>(row)];
-        if (frame && TapObject(frame->Object())) Pause(2);
-        return;
-    }
-    if (Press("売る")) Pause(4);
+    PressOnRow(w, want, "売る");
 }
