@@ -158,10 +158,10 @@ bool PlayBot::BattleSkill(SCmng_dungeon& d, BattleManager& b, PlayerState& p, in
         int member = -1;
         switch (s.target) {
             case SkillTarget::ALLY_ONE:
-                use = s.value > 0 && weakest >= 0 && ratio < 0.35f;
+                use = s.value > 0 && weakest >= 0 && ratio < (d.isBossBattle ? 0.5f : 0.35f);
                 member = weakest;
                 break;
-            case SkillTarget::ALLY_ALL: use = s.value > 0 && low >= 2; break;
+            case SkillTarget::ALLY_ALL: use = s.value > 0 && low >= (d.isBossBattle ? 1 : 2); break;
             case SkillTarget::ENEMY_ONE: use = tough; break;
             case SkillTarget::ENEMY_ALL: use = living >= 2 || tough; break;
             case SkillTarget::MYSELF: use = d.isBossBattle && s.rate > 1.0f && !me.maxHpBoost; break;

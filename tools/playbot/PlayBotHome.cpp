@@ -17,8 +17,14 @@
 namespace {
 constexpr int kFastestBattleSpeed = 3;
 // Cakes the bot likes to carry out of the home base, and the bag slots it keeps free for loot.
+// Past floor 10 the bosses ahead take all the food it can carry, and money is plentiful: the
+// bag is filled with cakes but for one slot.
 constexpr int kCakes = 8;
 constexpr int kFreeSlots = 4;
+constexpr int kDeepFloor = 10;
+
+int CakesWanted(int deepest, const PlayerState& p) { return deepest > kDeepFloor ? p.GetMax_bag() - 1 : kCakes; }
+int FreeSlots(int deepest) { return deepest > kDeepFloor ? 1 : kFreeSlots; }
 
 bool Known(const PlayerState& p, const ItemInstance& item) {
     return item.IsIdentified() || p.IsNotIdfItem(item.GetId()).empty();
@@ -220,9 +226,10 @@ void PlayBot::PlanHome(PlayerState& p) {
         if (item.GetId() == "cake") ++cakes;
     bool junk = false;
     for (const ItemInstance& item : p.GetBag()) junk = junk || Junk(p, item);
-    const bool shop = junk || (cakes < kCakes && items < p.GetMax_bag() - kFreeSlots &&
+    const int deepest = log_.DeepestFloor(), wanted = CakesWanted(deepest, p);
+    const bool shop = junk || (cakes < wanted && items < p.GetMax_bag() - FreeSlots(deepest) &&
                                p.GetMoney() + p.GetBankMoney() >= 80);
-    if (shop && p.GetMoney() < 80 * (kCakes - cakes) && p.GetBankMoney() > 0) homeGoals_.push_back({2, 4});
+    if (shop && p.GetMoney() < 80 * (wanted - cakes) && p.GetBankMoney() > 0) homeGoals_.push_back({2, 4});
     if (shop) homeGoals_.push_back({6, 0});
     homeGoals_.push_back({2, 4});
 }
@@ -304,14 +311,15 @@ void PlayBot::ShopStep(PlayerState& p, ItemWindowManager& w) {
     int cakes = 0;
     for (const ItemInstance& item : p.GetBag())
         if (item.GetId() == "cake") ++cakes;
-    const bool room = p.GetHaveItemsNum_Bag() < p.GetMax_bag() - (p.IsHome() ? kFreeSlots : 1);
+    const int deepest = log_.DeepestFloor();
+    const bool room = p.GetHaveItemsNum_Bag() < p.GetMax_bag() - (p.IsHome() ? FreeSlots(deepest) : 1);
     int want = -1;
     for (std::size_t i = 0; i < w.listIndices.size() && room; ++i) {
         const ItemInstance& goods = w.source[static_cast<std::size_t>(w.listIndices[i])];
         const ItemDef* def = goods.IsEmpty() ? nullptr : goods.GetDef();
         if (!def || def->GetPrice() > p.GetMoney()) continue;
         if (p.IsHome()) {
-            if (goods.GetId() == "cake" && cakes < kCakes) want = static_cast<int>(i);
+            if (goods.GetId() == "cake" && cakes < CakesWanted(deepest, p)) want = static_cast<int>(i);
         } else {
             const int k = EquipSlotOf(def->GetCategory());
             if (k < 0) continue;
@@ -331,7 +339,7 @@ void PlayBot::ShopStep(PlayerState& p, ItemWindowManager& w) {
 
 // The bank's dial set to the amount, digit by digit: all the purse in, or what the shop needs out.
 void PlayBot::QueueBank(PlayerState& p, bool deposit) {
-    const int amount = deposit ? p.GetMoney() : std::min(p.GetBankMoney(), 80 * kCakes);
+    const int amount = deposit ? p.GetMoney() : std::min(p.GetBankMoney(), 80 * CakesWanted(log_.DeepestFloor(), p));
     if (amount <= 0) return;
     Say(std::string(deposit ? "bank: deposit " : "bank: withdraw ") + std::to_string(amount));
     QueuePress(deposit ? "bt_main_deposit" : "bt_main_withdraw");
