@@ -25,9 +25,8 @@
 namespace fs = std::filesystem;
 
 namespace {
-// The food a careful player takes down to a boss: cakes from the home shop and a couple of
-// lunches for the whole party.
-const std::vector<std::pair<std::string, int>> kFood = {{"cake", 6}, {"obentou", 2}};
+// The lunches for the whole party a careful player takes down to a boss besides the cakes.
+constexpr int kLunches = 2;
 
 // The balance table's party of each band: the band's shop weapon and armour without upgrade,
 // with the memories that make the table's HP, attack and defence.
@@ -96,7 +95,7 @@ std::string Arena::ParseGear(const std::string& text, int floor, std::vector<Mem
 }
 
 void Arena::WriteSave(const fs::path& folder, const MasterDataTables& tables, const std::string& company, int floor,
-                      const std::vector<Member>& party) {
+                      const std::vector<Member>& party, int cakes) {
     GameDataLookup::Scoped lookup(tables);
     SaveDataBase store(folder.string() + "/", company);
     PlayerState state(store, PlayerState::Definitions::Of(tables));
@@ -123,11 +122,15 @@ void Arena::WriteSave(const fs::path& folder, const MasterDataTables& tables, co
         member.RebuildSkills();
         member.FullRecover();
     }
-    for (const auto& [id, count] : kFood)
-        for (int k = 0; k < count; ++k) {
-            ItemInstance item(id, 0);
-            state.PlusItem(item, false);
-        }
+    for (int k = 0; k < kLunches; ++k) {
+        ItemInstance item("obentou", 0);
+        state.PlusItem(item, false);
+    }
+    const int room = state.GetMax_bag() - 1 - state.GetHaveItemsNum_Bag();
+    for (int k = 0; k < (cakes < 0 ? room : cakes); ++k) {
+        ItemInstance item("cake", 0);
+        state.PlusItem(item, false);
+    }
     // As on setting out: new aliases, then what the bag holds is known.
     state.SetNoIdfItems();
     state.AnalyzeHaving(false);
@@ -195,7 +198,7 @@ int Arena::Run() {
     const bool ownFolder = options_.dataDir.empty();
     fs::remove_all(root / "save");
     fs::create_directories(root / "save");
-    WriteSave(root / "save", tables, company, options_.arenaFloor, party);
+    WriteSave(root / "save", tables, company, options_.arenaFloor, party, options_.arenaCakes);
     std::fflush(stdout);
 
     // The fights, a few at a time, each in a child with its own folder.

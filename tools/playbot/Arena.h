@@ -32,9 +32,11 @@ public:
     // ..."; the figures are left out: the gear makes them). An error text, or empty.
     static std::string ParseGear(const std::string& text, int floor, std::vector<Member>& party);
 
-    // Writes the starting save into the folder with the game's own store and cipher.
+    // Writes the starting save into the folder with the game's own store and cipher; the bag
+    // holds `cakes` cakes (below 0: the bag full of them but for one slot) and two lunches.
     static void WriteSave(const std::filesystem::path& folder, const MasterDataTables& tables,
-                          const std::string& company, int floor, const std::vector<Member>& party);
+                          const std::string& company, int floor, const std::vector<Member>& party,
+                          int cakes);
 
     explicit Arena(BotOptions options) : options_(std::move(options)) {}
     // Runs the fights and prints the figures; the process exit code.

@@ -14,7 +14,7 @@ bool Number(const std::string& text, T& out) {
 
 const char* BotOptions::Usage() {
     return "usage: playbot [--seed N] [--data-dir DIR] [--floors N] [--max-frames N] [--battle-log FILE] [--verbose]\n"
-           "       playbot --arena 5|10|15 [--arena-gear README|\"STRENGTH LINE\"] [--arena-runs N] [--jobs N] [--seed FIRST]";
+           "       playbot --arena 5|10|15 [--arena-gear README|\"STRENGTH LINE\"] [--arena-cakes N|full] [--arena-runs N] [--jobs N] [--seed FIRST]";
 }
 
 std::string BotOptions::Parse(const std::vector<std::string>& args) {
@@ -34,6 +34,7 @@ std::string BotOptions::Parse(const std::vector<std::string>& args) {
         else if (a == "--battle-log") battleLog = v;
         else if (a == "--arena") ok = Number(v, arenaFloor) && (arenaFloor == 5 || arenaFloor == 10 || arenaFloor == 15);
         else if (a == "--arena-gear") arenaGear = v;
+        else if (a == "--arena-cakes") ok = v == "full" ? (arenaCakes = -1, true) : Number(v, arenaCakes) && arenaCakes >= 0;
         else if (a == "--arena-runs") ok = Number(v, arenaRuns) && arenaRuns >= 1;
         else if (a == "--jobs") ok = Number(v, jobs) && jobs >= 1;
         else return "unknown option " + a;

@@ -13,9 +13,11 @@ struct BotOptions {
     std::string battleLog;       // one CSV row per battle, when set
     bool verbose = false;
     // The arena (see Arena.h): the boss floor to fight (0: play a whole game), the party's
-    // gear, how many fights, and how many at a time.
+    // gear, the cakes in the bag (-1: as many as it holds but for one slot), how many fights,
+    // and how many at a time.
     int arenaFloor = 0;
     std::string arenaGear = "README";
+    int arenaCakes = 6;
     int arenaRuns = 20;
     int jobs = 4;
 
