@@ -164,17 +164,7 @@ void Arena::Fight(const fs::path& base, const fs::path& folder, std::uint64_t se
         return;
     }
     PlayBot bot(session, options, log);
-    session.BeforeEachStep([&bot] { bot.Act(); });
-    while (!bot.Done()) {
-        if (session.Frames() >= options.maxFrames) {
-            bot.Stop("frame limit; on screen: " + bot.Screen());
-            break;
-        }
-        if (!session.Step()) {
-            bot.Stop("the game quit");
-            break;
-        }
-    }
+    bot.Play();
     log.Finish(session.Frames(), 0, 0, bot.Why());
 }
 

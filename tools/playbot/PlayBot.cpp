@@ -310,3 +310,17 @@ void PlayBot::WatchProgress(SCmng_dungeon* d) {
     if (now - lastFloorChange_ > kNoFloorFrames)
         Stop("stuck: no floor change for " + std::to_string(kNoFloorFrames) + " frames; on screen: " + Screen());
 }
+
+void PlayBot::Play() {
+    session_.BeforeEachStep([this] { Act(); });
+    while (!Done()) {
+        if (session_.Frames() >= options_.maxFrames) {
+            Stop("frame limit; on screen: " + Screen());
+            return;
+        }
+        if (!session_.Step()) {
+            Stop("the game quit (exit code " + std::to_string(GameSession::ExitCode()) + ")");
+            return;
+        }
+    }
+}

@@ -44,6 +44,9 @@ public:
 
     // Looks and acts once; called before every step.
     void Act();
+    // Plays from the session's next frame until the bot is done, the frame limit is reached
+    // (told with what is on screen) or the game quits.
+    void Play();
     bool Done() const { return !why_.empty(); }
     const std::string& Why() const { return why_; }
     // Ends the run with a reason (the first one given stays).

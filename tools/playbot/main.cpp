@@ -50,17 +50,7 @@ int main(int argc, char** argv) {
     std::printf("playbot: seed %llu, data in %s\n", static_cast<unsigned long long>(options.seed),
                 options.dataDir.c_str());
     PlayBot bot(session, options, log);
-    session.BeforeEachStep([&bot] { bot.Act(); });
-    while (!bot.Done()) {
-        if (session.Frames() >= options.maxFrames) {
-            bot.Stop("frame limit; on screen: " + bot.Screen());
-            break;
-        }
-        if (!session.Step()) {
-            bot.Stop("the game quit (exit code " + std::to_string(GameSession::ExitCode()) + ")");
-            break;
-        }
-    }
+    bot.Play();
     int money = 0, bank = 0;
     if (MasterPlayerData* master = session.Scenes().FindObjectOfType<MasterPlayerData>(); master && master->HasState()) {
         money = master->State().GetMoney();
